@@ -1,0 +1,75 @@
+#pragma once
+// Placement of a GameObject: local position, rotation and scale relative to
+// its parent, and the world placement derived from them. The hierarchy itself
+// (who owns whom) lives in GameObject; Transform is its geometric view.
+#include <string_view>
+
+#include "Engine/Math/Math.h"
+
+namespace Engine {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion world);
+    Vector3 eulerAngles() const { return rotation().EulerAngles(); }
+    void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    // World scale, ignoring any skew from rotated non-uniform parents.
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+    Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
+    Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
+    Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
+    Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(rotation()) * d; }
+
+    void Translate(Vector3 worldDelta) { SetPosition(position() + worldDelta); }
+    // Turns the forward axis toward a world point.
+    void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up());
+
+    // Hierarchy, forwarded to the owning GameObject.
+    Transform* parent() const;
+    // worldPositionStays: keep the world placement (true) or the local values (false).
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    // A child by name, or a path of names separated by '/'; null when absent.
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform& ancestor) const;
+
+private:
+    GameObject* owner_;
+    Vector3 localPosition_{};
+    Quaternion localRotation_{};
+    Vector3 localScale_{1, 1, 1};
+};
+
+}  // namespace Engine
