@@ -1,0 +1,40 @@
+#include "Engine/Prefs/Prefs.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace Engine {
+
+namespace {
+std::unique_ptr<PrefsStore>& Current() {
+    static std::unique_ptr<PrefsStore> store = std::make_unique<PrefsStore>();
+    return store;
+}
+}  // namespace
+
+bool Prefs::Open(const std::filesystem::path& directory, std::string& error) {
+    // Release our own hold on a directory before opening it again.
+    if (Current()->persistent() && Current()->directory() == directory) Current() = std::make_unique<PrefsStore>();
+    auto store = PrefsStore::Open(directory, error);
+    if (!store) return false;
+    Current() = std::move(store);
+    return true;
+}
+
+void Prefs::UseMemory() { Current() = std::make_unique<PrefsStore>(); }
+
+PrefsStore& Prefs::Store() { return *Current(); }
+
+std::filesystem::path Prefs::DefaultDirectory() {
+    if (char* p = SDL_GetPrefPath("Commute", "Commute")) {
+        std::filesystem::path dir(p);
+        SDL_free(p);
+        return dir;
+    }
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share/Commute";
+}
+
+}  // namespace Engine
