@@ -1,0 +1,36 @@
+#pragma once
+// The game's one window with its OpenGL 3.3 core context. Needs SDL's video
+// subsystem to be initialised before Open.
+#include <memory>
+#include <string>
+
+#include "Engine/Math/Math.h"
+
+struct SDL_Window;
+
+namespace Engine {
+
+class Window {
+public:
+    // Empty, with `error` set, when the window or the context cannot be made
+    // (no display, no GL 3.3 core driver).
+    static std::unique_ptr<Window> Open(const std::string& title, int width, int height, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* handle() const { return window_; }
+    uint32_t id() const;
+    // Size in window pixels, the unit of pointer positions.
+    Vector2Int size() const;
+    // Size of the GL framebuffer (larger than size() on high-density screens).
+    Vector2Int drawableSize() const;
+    void SwapBuffers();
+
+private:
+    Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
+    SDL_Window* window_;
+    void* context_;  // SDL_GLContext
+};
+
+}  // namespace Engine

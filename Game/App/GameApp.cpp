@@ -1,0 +1,159 @@
+#include "Game/App/GameApp.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "Engine/Platform/ClearRenderer.h"
+#include "Engine/Platform/FrameLoop.h"
+#include "Engine/Platform/SceneManager.h"
+#include "Engine/Platform/Window.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Time/Random.h"
+#include "Engine/Time/Time.h"
+#include "Game/App/StateDump.h"
+#include "Game/Scenes/GameScenes.h"
+
+namespace Commute {
+
+namespace {
+
+uint64_t ClockSeed() {
+    return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+void Say(const std::string& line) { std::cerr << "commute: " << line << "\n"; }
+
+// SDL for the whole run: video and events when there is a window, nothing
+// but the audio switch when there is none.
+struct SdlSession {
+    bool video = false;
+    ~SdlSession() {
+        if (video) SDL_Quit();
+    }
+};
+
+}  // namespace
+
+bool GameApp::ResolveSaveDir(std::string& error) {
+    std::error_code ec;
+    if (options_.saveDir.empty()) {
+        // Creates the folder as well.
+        char* pref = SDL_GetPrefPath("Commute", "Commute");
+        if (!pref) {
+            error = std::string("cannot find a folder for saved progress: ") + SDL_GetError();
+            return false;
+        }
+        options_.saveDir = pref;
+        SDL_free(pref);
+        return true;
+    }
+    std::filesystem::create_directories(options_.saveDir, ec);
+    if (ec || !std::filesystem::is_directory(options_.saveDir)) {
+        error = "--save-dir: cannot create '" + options_.saveDir.string() + "'" + (ec ? ": " + ec.message() : "");
+        return false;
+    }
+    return true;
+}
+
+int GameApp::Run() {
+    std::string error;
+    if (!ResolveSaveDir(error)) {
+        Say(error);
+        return options_.saveDir.empty() ? kExitFailure : kExitUsage;
+    }
+    if (!options_.scriptFile.empty()) {
+        Say("--script: this build cannot play scripts yet");
+        return kExitUsage;
+    }
+    Engine::Random::InitState(options_.seed ? *options_.seed : ClockSeed());
+    LaunchOptions::SetCurrent(options_);
+
+    SdlSession sdl;
+    std::unique_ptr<Engine::Window> window;
+    std::unique_ptr<Engine::IRenderer> renderer;
+    if (options_.headless) {
+        // Whatever plays sound later finds the silent driver.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    } else {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            Say(std::string("cannot start the video system: ") + SDL_GetError());
+            return kExitFailure;
+        }
+        sdl.video = true;
+        window = Engine::Window::Open("Commute", options_.windowWidth, options_.windowHeight, error);
+        if (!window) {
+            Say(error);
+            return kExitFailure;
+        }
+        renderer = std::make_unique<Engine::ClearRenderer>(*window);
+    }
+
+    int exitCode = kExitOk;
+    Engine::Time::Reset();
+    {
+        Engine::Scene scene;
+        Engine::SceneManager::Reset();
+        Engine::SceneManager::LoadScene(GameScenes::RegisterAll());
+        Engine::SceneManager::ApplyPendingLoad(scene);
+
+        bool quit = false;
+        Engine::FrameLoop loop(scene);
+        loop.SetRenderer(renderer.get());
+        loop.SetInputFeed([&] {
+            if (!window) return;
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                if (e.type == SDL_QUIT) quit = true;
+            }
+        });
+
+        const uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
+        uint64_t last = SDL_GetPerformanceCounter();
+        int64_t frames = 0;
+        for (;;) {
+            if (options_.frames && frames >= *options_.frames) break;
+            if (!options_.frames && options_.headless && frames >= kHeadlessFrameCap) {
+                Say("stopped after " + std::to_string(kHeadlessFrameCap) + " frames; give --frames for a longer run");
+                break;
+            }
+            float dt = Engine::Time::kFixedStep;
+            if (window) {
+                uint64_t now = SDL_GetPerformanceCounter();
+                // The first frame has no previous one to measure from.
+                if (frames > 0) dt = static_cast<float>(static_cast<double>(now - last) / ticksPerSecond);
+                last = now;
+            }
+            loop.RunFrame(dt);
+            ++frames;
+            if (quit) break;
+            if (window) {
+                // Without vsync (a virtual display) the swap returns at once;
+                // hold the window to its frame rate instead of spinning.
+                double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / ticksPerSecond;
+                double rest = 1.0 / kWindowedFrameRate - spent;
+                if (rest > 0.001) SDL_Delay(static_cast<uint32_t>(rest * 1000.0));
+            }
+        }
+
+        if (!options_.dumpState.empty() && !StateDump::Write(options_.dumpState, error)) {
+            Say(error);
+            exitCode = kExitFailure;
+        }
+        if (!options_.screenshotFile.empty()) {
+            if (!renderer) {
+                Say("--screenshot: a headless run draws nothing, so there is no frame to save");
+            } else if (!renderer->SaveScreenshot(options_.screenshotFile, error)) {
+                Say("--screenshot: " + error);
+            }
+        }
+        Engine::SceneManager::Reset();
+    }
+    return exitCode;
+}
+
+}  // namespace Commute

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/Platform/FrameLoop.h"
+#include "Engine/Platform/IRenderer.h"
+#include "Engine/Platform/SceneManager.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Time/Time.h"
+
+using namespace Engine;
+
+namespace {
+
+using Log = std::vector<std::string>;
+Log* gLog = nullptr;
+void Note(std::string what) {
+    if (gLog) gLog->push_back(std::move(what));
+}
+
+// Records its per-frame calls; in the frame `actFrame` it also destroys
+// `victim` and asks for a scene change, so the end-of-frame phases show.
+class Probe : public Component {
+public:
+    int actFrame = -1;
+    GameObject* victim = nullptr;
+
+protected:
+    void Update() override {
+        Note("update");
+        if (Time::frameCount() == actFrame) {
+            Destroy(victim);
+            SceneManager::LoadScene("next");
+        }
+    }
+    void LateUpdate() override { Note("late update"); }
+};
+
+class DestroyNote : public Component {
+protected:
+    void OnDestroy() override { Note("destroyed " + gameObject().name()); }
+};
+
+Routine EveryFrame() {
+    for (;;) {
+        co_await WaitForFrame{};
+        Note("routine");
+    }
+}
+
+class RenderProbe : public IRenderer {
+public:
+    void Render(Scene&) override { Note("render"); }
+    bool SaveScreenshot(const std::filesystem::path&, std::string&) override { return false; }
+};
+
+class FrameLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gLog = &log;
+        Time::Reset();
+        SceneManager::Reset();
+        SceneManager::Register("next", [](Scene& s) {
+            s.CreateGameObject("built");
+            Note("scene built");
+        });
+        loop.SetRenderer(&renderer);
+        loop.SetInputFeed([] { Note("input at frame " + std::to_string(Time::frameCount())); });
+    }
+    void TearDown() override {
+        gLog = nullptr;
+        SceneManager::Reset();
+        Time::Reset();
+    }
+    Log TakeLog() { return std::exchange(log, {}); }
+
+    Log log;
+    Scene scene;
+    RenderProbe renderer;
+    FrameLoop loop{scene};
+};
+
+TEST_F(FrameLoopTest, PhasesRunInTheFixedOrder) {
+    GameObject* keeper = scene.CreateGameObject("keeper");
+    scene.DontDestroyOnLoad(keeper);
+    auto* probe = keeper->AddComponent<Probe>();
+    probe->StartRoutine(EveryFrame());
+    GameObject* victim = scene.CreateGameObject("victim");
+    victim->AddComponent<DestroyNote>();
+    GameObject* bystander = scene.CreateGameObject("bystander");
+    bystander->AddComponent<DestroyNote>();
+    probe->victim = victim;
+    probe->actFrame = 2;
+
+    loop.RunFrame(Time::kFixedStep);
+    EXPECT_EQ(TakeLog(), (Log{"input at frame 1", "update", "routine", "late update", "render"}));
+
+    loop.RunFrame(Time::kFixedStep);
+    EXPECT_EQ(TakeLog(), (Log{"input at frame 2", "update", "routine", "late update",
+                              // end-of-frame destruction, then the scene change unloads the rest
+                              "destroyed victim", "destroyed bystander", "scene built", "render"}));
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "next");
+    EXPECT_NE(scene.Find("built"), nullptr);
+    EXPECT_NE(scene.Find("keeper"), nullptr) << "a kept object outlives the scene change";
+
+    loop.RunFrame(Time::kFixedStep);
+    EXPECT_EQ(TakeLog(), (Log{"input at frame 3", "update", "routine", "late update", "render"}))
+        << "the scene is built once";
+}
+
+TEST_F(FrameLoopTest, TimeAdvancesOncePerFrameByTheGivenStep) {
+    loop.SetInputFeed(nullptr);
+    loop.SetRenderer(nullptr);
+    for (int i = 0; i < 60; ++i) loop.RunFrame(Time::kFixedStep);
+    EXPECT_EQ(Time::frameCount(), 60);
+    EXPECT_NEAR(Time::timeAsDouble(), 1.0, 1e-5);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), Time::kFixedStep);
+}
+
+}  // namespace

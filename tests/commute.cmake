@@ -1,0 +1,28 @@
+# Runs of the real `commute` program: the command line, the headless runner
+# and the state dump, as QA and CI use them.
+set(COMMUTE_CHECK ${CMAKE_COMMAND} -DCOMMUTE=$<TARGET_FILE:commute>)
+set(COMMUTE_RUN_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/cmake/CheckRun.cmake)
+set(COMMUTE_RUN_DIR ${CMAKE_BINARY_DIR}/commute-runs)
+
+add_test(NAME commute.HeadlessDumpsStateToStandardOutput
+  COMMAND ${COMMUTE_CHECK} "-DARGS=--headless|--frames|60|--dump-state|-"
+          -DEXPECT_EXIT=0 -DEXPECT_FRAMES=60 -P ${COMMUTE_RUN_SCRIPT})
+
+add_test(NAME commute.HeadlessDumpsStateToAFileWithTheSeed
+  COMMAND ${COMMUTE_CHECK}
+          "-DARGS=--headless|--frames|5|--seed|31337|--save-dir|${COMMUTE_RUN_DIR}/save|--dump-state|${COMMUTE_RUN_DIR}/dump.json"
+          -DDUMP_FILE=${COMMUTE_RUN_DIR}/dump.json -DEXPECT_EXIT=0 -DEXPECT_FRAMES=5 -DEXPECT_SEED=31337
+          -P ${COMMUTE_RUN_SCRIPT})
+
+add_test(NAME commute.UnknownOptionExitsTwoNamingIt
+  COMMAND ${COMMUTE_CHECK} "-DARGS=--no-such-option" -DEXPECT_EXIT=2 -DEXPECT_ERROR=--no-such-option
+          -P ${COMMUTE_RUN_SCRIPT})
+
+add_test(NAME commute.BadWindowSizeExitsTwoNamingIt
+  COMMAND ${COMMUTE_CHECK} "-DARGS=--headless|--window|540by960" -DEXPECT_EXIT=2 -DEXPECT_ERROR=--window
+          -P ${COMMUTE_RUN_SCRIPT})
+
+# The window with its GL context; scripts/test provides a display (Xvfb).
+add_test(NAME commute.WindowedRunOpensAndDraws
+  COMMAND ${COMMUTE_CHECK} "-DARGS=--frames|10|--window|270x480|--save-dir|${COMMUTE_RUN_DIR}/save|--dump-state|-"
+          -DEXPECT_EXIT=0 -DEXPECT_FRAMES=10 -P ${COMMUTE_RUN_SCRIPT})
