@@ -7,10 +7,14 @@ set(COMMUTE_RUN_DIR ${CMAKE_BINARY_DIR}/commute-runs)
 add_test(NAME commute.HeadlessDumpsStateToStandardOutput
   COMMAND ${COMMUTE_CHECK} "-DARGS=--headless|--frames|60|--dump-state|-"
           -DEXPECT_EXIT=0 -DEXPECT_FRAMES=60 -P ${COMMUTE_RUN_SCRIPT})
+# Its default save folder lives under XDG_DATA_HOME: one of its own, so that
+# it never meets a game that is running on the same account.
+set_tests_properties(commute.HeadlessDumpsStateToStandardOutput PROPERTIES
+  ENVIRONMENT "XDG_DATA_HOME=${COMMUTE_RUN_DIR}/default-home")
 
 add_test(NAME commute.HeadlessDumpsStateToAFileWithTheSeed
   COMMAND ${COMMUTE_CHECK}
-          "-DARGS=--headless|--frames|5|--seed|31337|--save-dir|${COMMUTE_RUN_DIR}/save|--dump-state|${COMMUTE_RUN_DIR}/dump.json"
+          "-DARGS=--headless|--frames|5|--seed|31337|--save-dir|${COMMUTE_RUN_DIR}/seed-save|--dump-state|${COMMUTE_RUN_DIR}/dump.json"
           -DDUMP_FILE=${COMMUTE_RUN_DIR}/dump.json -DEXPECT_EXIT=0 -DEXPECT_FRAMES=5 -DEXPECT_SEED=31337
           -P ${COMMUTE_RUN_SCRIPT})
 
@@ -24,5 +28,5 @@ add_test(NAME commute.BadWindowSizeExitsTwoNamingIt
 
 # The window with its GL context; scripts/test provides a display (Xvfb).
 add_test(NAME commute.WindowedRunOpensAndDraws
-  COMMAND ${COMMUTE_CHECK} "-DARGS=--frames|10|--window|270x480|--save-dir|${COMMUTE_RUN_DIR}/save|--dump-state|-"
+  COMMAND ${COMMUTE_CHECK} "-DARGS=--frames|10|--window|270x480|--save-dir|${COMMUTE_RUN_DIR}/window-save|--dump-state|-"
           -DEXPECT_EXIT=0 -DEXPECT_FRAMES=10 -P ${COMMUTE_RUN_SCRIPT})

@@ -12,6 +12,7 @@
 #include "Engine/Platform/FrameLoop.h"
 #include "Engine/Platform/SceneManager.h"
 #include "Engine/Platform/Window.h"
+#include "Engine/Prefs/Prefs.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Time/Random.h"
 #include "Engine/Time/Time.h"
@@ -40,22 +41,15 @@ struct SdlSession {
 }  // namespace
 
 bool GameApp::ResolveSaveDir(std::string& error) {
-    std::error_code ec;
     if (options_.saveDir.empty()) {
-        // Creates the folder as well.
-        char* pref = SDL_GetPrefPath("Commute", "Commute");
-        if (!pref) {
-            error = std::string("cannot find a folder for saved progress: ") + SDL_GetError();
+        options_.saveDir = Engine::Prefs::DefaultDirectory();
+    } else {
+        std::error_code ec;
+        std::filesystem::create_directories(options_.saveDir, ec);
+        if (ec || !std::filesystem::is_directory(options_.saveDir)) {
+            error = "--save-dir: cannot create '" + options_.saveDir.string() + "'" + (ec ? ": " + ec.message() : "");
             return false;
         }
-        options_.saveDir = pref;
-        SDL_free(pref);
-        return true;
-    }
-    std::filesystem::create_directories(options_.saveDir, ec);
-    if (ec || !std::filesystem::is_directory(options_.saveDir)) {
-        error = "--save-dir: cannot create '" + options_.saveDir.string() + "'" + (ec ? ": " + ec.message() : "");
-        return false;
     }
     return true;
 }
@@ -64,8 +58,17 @@ int GameApp::Run() {
     std::string error;
     if (!ResolveSaveDir(error)) {
         Say(error);
-        return options_.saveDir.empty() ? kExitFailure : kExitUsage;
+        return kExitUsage;
     }
+    // Another game on the same folder, or a folder we may not write: refused
+    // before anything starts, so saved progress is never shared.
+    if (!Engine::Prefs::Open(options_.saveDir, error)) {
+        Say(error);
+        return kExitFailure;
+    }
+    struct ReleaseStore {
+        ~ReleaseStore() { Engine::Prefs::UseMemory(); }
+    } releaseStore;
     if (!options_.scriptFile.empty()) {
         Say("--script: this build cannot play scripts yet");
         return kExitUsage;
