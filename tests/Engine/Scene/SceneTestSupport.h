@@ -4,22 +4,32 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Input/Input.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Platform/Screen.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Time/Time.h"
 
 namespace TestSupport {
 
 struct SceneFixture {
-    SceneFixture() { Engine::Time::Reset(); }
-    ~SceneFixture() { Engine::Time::Reset(); }
+    SceneFixture() { ResetGlobals(); }
+    ~SceneFixture() { ResetGlobals(); }
     void Step(int frames = 1, float dt = Engine::Time::kFixedStep) {
         for (int i = 0; i < frames; ++i) {
             Engine::Time::BeginFrame(dt);
+            Engine::Input::BeginFrame();
             scene.RunUpdates();
             scene.RunRoutines();
             scene.RunLateUpdates();
+            Engine::Physics::ProcessTriggers();
             scene.FlushDestroyed();
         }
+    }
+    static void ResetGlobals() {
+        Engine::Time::Reset();
+        Engine::Input::Reset();
+        Engine::Screen::Reset();
     }
     Engine::Scene scene;
 };

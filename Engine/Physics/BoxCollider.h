@@ -1,0 +1,44 @@
+#pragma once
+// A box the physics queries can find: `center` and `size` are in the object's
+// local space, so the box moves, turns and scales with the object's world
+// transform. Only colliders that are enabled on an active object take part.
+//
+// A trigger (`isTrigger`) is a volume rather than a body: the queries skip it
+// unless asked to include triggers, and it reports the bodies (non-trigger
+// colliders on other objects) that enter and leave it to the ITriggerListener
+// components on its object. A body leaves when it moves out, and also when it
+// is disabled, deactivated or destroyed. A trigger that goes away itself
+// reports nothing; when it comes back it reports the bodies inside as entering.
+#include <vector>
+
+#include "Engine/Math/Math.h"
+#include "Engine/Physics/OrientedBox.h"
+#include "Engine/Scene/Component.h"
+
+namespace Engine {
+
+class PhysicsWorld;
+
+class BoxCollider : public Component {
+public:
+    Vector3 center{0, 0, 0};
+    Vector3 size{1, 1, 1};
+    bool isTrigger = false;
+
+    // The box as it stands in the world now.
+    OrientedBox worldBox() const;
+    // The bodies inside this trigger as of the last trigger phase.
+    std::vector<BoxCollider*> overlapping() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class PhysicsWorld;
+    int slot_ = -1;                       // index in the world's list while registered
+    std::vector<Ref<BoxCollider>> inside_;  // trigger only
+};
+
+}  // namespace Engine
