@@ -50,8 +50,12 @@ void BoxCollider::OnEnable() { PhysicsWorld::Register(*this); }
 void BoxCollider::OnDisable() {
     PhysicsWorld::Unregister(*this);
     inside_.clear();
+    // Told now, while every component of the body is still there to look at;
+    // by the next trigger phase the body is gone.
+    if (gameObject().IsDestroying()) PhysicsWorld::ReportDestroyed(*this);
 }
 
+// A collider destroyed on its own, with its object staying.
 void BoxCollider::OnDestroy() { PhysicsWorld::ReportDestroyed(*this); }
 
 }  // namespace Engine

@@ -187,6 +187,7 @@ void PhysicsWorld::ReportDestroyed(BoxCollider& gone) {
     const Scene* scene = &gone.gameObject().scene();
     PhysicsWorld* w = Find(scene);
     if (!w) return;
+    const bool quiet = scene->unloading();
     w->Compact();
     std::vector<Ref<BoxCollider>> holders;
     for (BoxCollider* c : w->colliders_) {
@@ -197,7 +198,7 @@ void PhysicsWorld::ReportDestroyed(BoxCollider& gone) {
     }
     ++w->busy_;
     for (const auto& t : holders)
-        if (t && !t->gameObject().IsDestroying()) Notify(*t, gone, false);
+        if (t && !quiet && !t->gameObject().IsDestroying()) Notify(*t, gone, false);
     --w->busy_;
     DropIfEmpty(scene);
 }

@@ -406,8 +406,10 @@ void Scene::UnloadNonPersistent() {
     std::vector<Ref<GameObject>> doomed;
     for (const auto& r : roots_)
         if (!IsPersistent(r.get())) doomed.emplace_back(r.get());
+    unloading_ = true;
     for (auto& ref : doomed)
         if (GameObject* g = ref.Get()) DestroyNow(g);
+    unloading_ = false;
 }
 
 GameObject* Instantiate(const Prefab& prefab, Transform* parent) { return Scene::Active().Instantiate(prefab, parent); }

@@ -55,6 +55,9 @@ public:
     bool IsPersistent(const GameObject* root) const;
     // Destroys every non-persistent root now, with the usual callbacks.
     void UnloadNonPersistent();
+    // True while the scene is being torn down or unloaded: objects then go
+    // all at once, and what one of them reports about another is moot.
+    bool unloading() const { return tearingDown_ || unloading_; }
 
     // Frame phases, in the order the frame loop calls them.
     void RunUpdates();
@@ -98,6 +101,7 @@ private:
     bool updatersDirty_ = false;
     bool lateUpdatersDirty_ = false;
     bool tearingDown_ = false;
+    bool unloading_ = false;
     int buildDepth_ = 0;
 };
 
