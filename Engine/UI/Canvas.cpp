@@ -1,0 +1,33 @@
+#include "Engine/UI/Canvas.h"
+
+#include <cmath>
+
+#include "Engine/Scene/GameObject.h"
+
+namespace Engine::UI {
+
+float Canvas::ScaleFactorFor(Vector2 window, Vector2 reference, float match) {
+    if (window.x <= 0 || window.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1;
+    float t = Mathf::Clamp01(match);
+    float logW = std::log2(window.x / reference.x);
+    float logH = std::log2(window.y / reference.y);
+    return std::exp2(Mathf::Lerp(logW, logH, t));
+}
+
+void Canvas::SetWindowSize(Vector2 pixels) { windowSize_ = pixels; }
+
+Canvas* Canvas::rootCanvas() const {
+    Canvas* root = const_cast<Canvas*>(this);
+    for (const GameObject* g = gameObject().parent(); g; g = g->parent())
+        if (Canvas* c = g->GetComponent<Canvas>()) root = c;
+    return root;
+}
+
+bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
+
+float Canvas::scaleFactor() const {
+    const Canvas* root = rootCanvas();
+    return ScaleFactorFor(windowSize_, root->referenceResolution, root->matchWidthOrHeight);
+}
+
+}  // namespace Engine::UI

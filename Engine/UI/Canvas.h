@@ -1,0 +1,40 @@
+#pragma once
+// The root of a tree of screen widgets. A root canvas covers the whole window
+// and scales a reference resolution to it: with matchWidthOrHeight 0 the
+// reference width fills the window's width, with 1 the reference height fills
+// its height, and values between blend the two (in log space, so 0.5 splits
+// a mismatch evenly). Widget sizes and positions are authored in reference
+// units; the game is authored for 1080 x 1920 portrait.
+//
+// Canvases are drawn in ascending sortOrder (ties in scene order) and
+// pointer hits are tested in the opposite order. A canvas nested inside
+// another is part of it unless overrideSorting gives it an order of its own.
+#include "Engine/Math/Math.h"
+#include "Engine/Scene/Component.h"
+
+namespace Engine::UI {
+
+class Canvas : public Component {
+public:
+    Vector2 referenceResolution{1080, 1920};
+    float matchWidthOrHeight = 0;
+    int sortOrder = 0;
+    bool overrideSorting = false;
+
+    // Reference units to window pixels (root canvas; a nested one uses its root's).
+    float scaleFactor() const;
+    bool isRootCanvas() const;
+    Canvas* rootCanvas() const;
+    // Whether this canvas draws on its own: a root, or nested with overrideSorting.
+    bool sortsOnItsOwn() const { return isRootCanvas() || overrideSorting; }
+
+    // The window size in pixels; the app sets it at start-up and on resize.
+    static void SetWindowSize(Vector2 pixels);
+    static Vector2 windowSize() { return windowSize_; }
+    static float ScaleFactorFor(Vector2 window, Vector2 reference, float match);
+
+private:
+    static inline Vector2 windowSize_{540, 960};
+};
+
+}  // namespace Engine::UI
