@@ -1,0 +1,483 @@
+#include "Engine/Render/GLRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "Engine/Render/GLProgram.h"
+#include "Engine/Render/GLShaders.h"
+#include "Engine/Render/Light.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/RenderSettings.h"
+#include "Engine/Render/WorldBend.h"
+
+namespace Engine {
+
+namespace {
+
+struct Vertex {
+    float pos[3];
+    float normal[3];
+    uint8_t color[4];
+    float uv[2];
+    float smooth[3];
+};
+static_assert(sizeof(Vertex) == 48);
+static_assert(sizeof(DrawInstance) == 112);
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+Matrix4x4 Ortho(float l, float r, float b, float t, float n, float f) {
+    Matrix4x4 m;
+    m.m[0][0] = 2 / (r - l);
+    m.m[1][1] = 2 / (t - b);
+    m.m[2][2] = 2 / (f - n);
+    m.m[3][0] = -(r + l) / (r - l);
+    m.m[3][1] = -(t + b) / (t - b);
+    m.m[3][2] = -(f + n) / (f - n);
+    return m;
+}
+
+struct GLMesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    uint64_t version = 0;
+};
+
+struct GLTexture {
+    GLuint tex = 0;
+    uint64_t version = 0;
+    int width = 0, height = 0;
+};
+
+}  // namespace
+
+struct GLRenderer::Impl {
+    Options options;
+    GLProgram world;
+    std::unordered_map<uint64_t, GLMesh> meshes;
+    std::unordered_map<uint64_t, GLTexture> textures;
+    GLuint instanceVbo = 0;
+    size_t instanceCapacity = 0;
+
+    // Targets.
+    int width = 0, height = 0, samples = 1;
+    GLuint msFbo = 0, msColor = 0, msDepth = 0;
+    GLuint resolveFbo = 0, resolveColor = 0, resolveDepth = 0;
+    GLuint shadowFbo = 0, shadowTex = 0;
+    GLuint whiteTex = 0;
+    bool drewFrame = false;
+
+    void Init() {
+        world.Build("world", GLShaders::kWorldVertex, GLShaders::kWorldFragment);
+        glGenBuffers(1, &instanceVbo);
+        GLint maxSamples = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+        samples = std::clamp(options.msaaSamples, 1, std::max(1, static_cast<int>(maxSamples)));
+
+        glGenTextures(1, &shadowTex);
+        glBindTexture(GL_TEXTURE_2D, shadowTex);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, options.shadowMapSize, options.shadowMapSize, 0,
+                     GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &shadowFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+        const uint8_t white[4] = {255, 255, 255, 255};
+        glGenTextures(1, &whiteTex);
+        glBindTexture(GL_TEXTURE_2D, whiteTex);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    }
+
+    void DestroyTargets() {
+        GLuint fbos[] = {msFbo, resolveFbo};
+        glDeleteFramebuffers(2, fbos);
+        GLuint rbs[] = {msColor, msDepth, resolveDepth};
+        glDeleteRenderbuffers(3, rbs);
+        glDeleteTextures(1, &resolveColor);
+        msFbo = resolveFbo = msColor = msDepth = resolveDepth = resolveColor = 0;
+    }
+
+    void EnsureTargets(int w, int h) {
+        if (w == width && h == height && resolveFbo) return;
+        DestroyTargets();
+        width = w;
+        height = h;
+        glGenFramebuffers(1, &resolveFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
+        glGenTextures(1, &resolveColor);
+        glBindTexture(GL_TEXTURE_2D, resolveColor);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveColor, 0);
+        glGenRenderbuffers(1, &resolveDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, resolveDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, resolveDepth);
+        if (samples > 1) {
+            glGenFramebuffers(1, &msFbo);
+            glBindFramebuffer(GL_FRAMEBUFFER, msFbo);
+            glGenRenderbuffers(1, &msColor);
+            glBindRenderbuffer(GL_RENDERBUFFER, msColor);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColor);
+            glGenRenderbuffers(1, &msDepth);
+            glBindRenderbuffer(GL_RENDERBUFFER, msDepth);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, msDepth);
+            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+                // The driver refused this many samples: draw without.
+                glBindFramebuffer(GL_FRAMEBUFFER, 0);
+                glDeleteFramebuffers(1, &msFbo);
+                GLuint rbs[] = {msColor, msDepth};
+                glDeleteRenderbuffers(2, rbs);
+                msFbo = msColor = msDepth = 0;
+                samples = 1;
+            }
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    void ReleaseFreed() {
+        for (uint64_t id : Mesh::TakeReleased()) {
+            auto it = meshes.find(id);
+            if (it == meshes.end()) continue;
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ibo);
+            meshes.erase(it);
+        }
+        for (uint64_t id : Texture::TakeReleased()) {
+            auto it = textures.find(id);
+            if (it == textures.end()) continue;
+            glDeleteTextures(1, &it->second.tex);
+            textures.erase(it);
+        }
+    }
+
+    GLMesh& Upload(const Mesh& mesh) {
+        GLMesh& g = meshes[mesh.id()];
+        if (g.vao && g.version == mesh.version()) return g;
+        if (!g.vao) {
+            glGenVertexArrays(1, &g.vao);
+            glGenBuffers(1, &g.vbo);
+            glGenBuffers(1, &g.ibo);
+            glBindVertexArray(g.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+            auto off = [](size_t o) { return reinterpret_cast<const void*>(o); };
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), off(offsetof(Vertex, pos)));
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), off(offsetof(Vertex, normal)));
+            glEnableVertexAttribArray(2);
+            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), off(offsetof(Vertex, color)));
+            glEnableVertexAttribArray(3);
+            glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), off(offsetof(Vertex, uv)));
+            glEnableVertexAttribArray(4);
+            glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), off(offsetof(Vertex, smooth)));
+            for (int i = 5; i <= 11; ++i) {
+                glEnableVertexAttribArray(static_cast<GLuint>(i));
+                glVertexAttribDivisor(static_cast<GLuint>(i), 1);
+            }
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+        }
+        // Outline normals: every vertex at the same place pushes out the same
+        // way, so hard edges do not open gaps in the outline.
+        std::unordered_map<uint64_t, Vector3> sums;
+        auto keyOf = [](Vector3 p) {
+            auto q = [](float v) { return static_cast<uint64_t>(static_cast<int64_t>(std::lround(v * 4096.0f)) & 0x1fffff); };
+            return q(p.x) | (q(p.y) << 21) | (q(p.z) << 42);
+        };
+        const size_t n = mesh.positions.size();
+        for (size_t i = 0; i < n; ++i) {
+            Vector3 nn = i < mesh.normals.size() ? mesh.normals[i] : Vector3::up();
+            sums[keyOf(mesh.positions[i])] += nn;
+        }
+        std::vector<Vertex> verts(n);
+        for (size_t i = 0; i < n; ++i) {
+            Vertex& v = verts[i];
+            Vector3 p = mesh.positions[i];
+            Vector3 nn = i < mesh.normals.size() ? mesh.normals[i] : Vector3::up();
+            Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::white();
+            Vector2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vector2{};
+            Vector3 s = sums[keyOf(p)].Normalized();
+            v = {{p.x, p.y, p.z}, {nn.x, nn.y, nn.z}, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)},
+                 {uv.x, uv.y}, {s.x, s.y, s.z}};
+        }
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex)), verts.data(),
+                     GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+                     mesh.indices.data(), GL_STATIC_DRAW);
+        g.version = mesh.version();
+        return g;
+    }
+
+    GLuint TextureOf(const Texture* t) {
+        if (!t) return whiteTex;
+        GLTexture& g = textures[t->id()];
+        if (g.tex && g.version == t->version()) return g.tex;
+        if (!g.tex) glGenTextures(1, &g.tex);
+        glBindTexture(GL_TEXTURE_2D, g.tex);
+        GLint filter = t->linearFilter ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (t->format() == Texture::Format::RGBA8) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         t->pixels().data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, t->width(), t->height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                         t->pixels().data());
+            // Alpha-only textures read as white with that alpha.
+            GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+            glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+        }
+        g.version = t->version();
+        g.width = t->width();
+        g.height = t->height();
+        return g.tex;
+    }
+
+    void UploadInstances(const std::vector<DrawInstance>& inst) {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+        size_t bytes = std::max<size_t>(inst.size(), 1) * sizeof(DrawInstance);
+        if (bytes > instanceCapacity) {
+            instanceCapacity = bytes * 2;
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity), nullptr, GL_STREAM_DRAW);
+        } else {
+            // Orphan last frame's data so the driver need not wait for it.
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity), nullptr, GL_STREAM_DRAW);
+        }
+        if (!inst.empty())
+            glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(inst.size() * sizeof(DrawInstance)),
+                            inst.data());
+    }
+
+    void DrawBatches(const std::vector<DrawBatch>& batches, bool textures) {
+        for (const DrawBatch& b : batches) {
+            GLMesh& g = Upload(*b.mesh);
+            glBindVertexArray(g.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+            const size_t base = static_cast<size_t>(b.firstInstance) * sizeof(DrawInstance);
+            for (int c = 0; c < 4; ++c)
+                glVertexAttribPointer(static_cast<GLuint>(5 + c), 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
+                                      reinterpret_cast<const void*>(base + offsetof(DrawInstance, model) + c * 16));
+            glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
+                                  reinterpret_cast<const void*>(base + offsetof(DrawInstance, color)));
+            glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
+                                  reinterpret_cast<const void*>(base + offsetof(DrawInstance, params)));
+            glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
+                                  reinterpret_cast<const void*>(base + offsetof(DrawInstance, outlineColor)));
+            if (textures) {
+                const Texture* t = b.material->mainTexture.get();
+                glActiveTexture(GL_TEXTURE1);
+                glBindTexture(GL_TEXTURE_2D, TextureOf(t));
+                world.Set("u_HasTexture", t ? 1 : 0);
+            }
+            const Mesh::SubMesh sm = b.mesh->GetSubMesh(b.submesh);
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sm.indexCount), GL_UNSIGNED_INT,
+                                    reinterpret_cast<const void*>(static_cast<size_t>(sm.firstIndex) * 4),
+                                    static_cast<GLsizei>(b.instanceCount));
+        }
+    }
+
+    void SetBend() {
+        WorldBend b = WorldBend::FromGlobals();
+        world.Set("u_BendOn", b.on ? 1 : 0);
+        world.Set("u_Waves", b.waves ? 1 : 0);
+        world.Set("u_CurveOrigin", b.origin);
+        world.Set("u_ReferenceDirection", b.referenceDirection);
+        world.Set("u_Curvature", b.curvature);
+        world.Set("u_BendScale", b.scale);
+        world.Set("u_FlatMargin", b.flatMargin);
+        world.Set("u_WaveFrequency", b.waveFrequency);
+    }
+
+    // Light-space projection that holds every shadow caster.
+    Matrix4x4 ShadowMatrix(const DrawList& list, Vector3 lightDir) {
+        Quaternion rot = Quaternion::LookRotation(lightDir, std::fabs(lightDir.y) > 0.99f ? Vector3::forward() : Vector3::up());
+        Matrix4x4 lightView = Matrix4x4::TRS({}, rot, Vector3::one()).Inverse();
+        Vector3 mn{1e30f, 1e30f, 1e30f}, mx{-1e30f, -1e30f, -1e30f};
+        const Bounds& b = list.casterBounds;
+        for (int i = 0; i < 8; ++i) {
+            Vector3 c{i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z};
+            Vector3 l = lightView.MultiplyPoint(c);
+            mn = {std::min(mn.x, l.x), std::min(mn.y, l.y), std::min(mn.z, l.z)};
+            mx = {std::max(mx.x, l.x), std::max(mx.y, l.y), std::max(mx.z, l.z)};
+        }
+        const float pad = 0.5f;
+        return Ortho(mn.x - pad, mx.x + pad, mn.y - pad, mx.y + pad, mn.z - 5.0f, mx.z + 5.0f) * lightView;
+    }
+};
+
+GLRenderer::GLRenderer() : GLRenderer(Options{}) {}
+
+GLRenderer::GLRenderer(Options options) : impl_(std::make_unique<Impl>()) {
+    impl_->options = options;
+    impl_->Init();
+}
+
+GLRenderer::~GLRenderer() {
+    impl_->DestroyTargets();
+    for (auto& [id, g] : impl_->meshes) {
+        glDeleteVertexArrays(1, &g.vao);
+        glDeleteBuffers(1, &g.vbo);
+        glDeleteBuffers(1, &g.ibo);
+    }
+    for (auto& [id, t] : impl_->textures) glDeleteTextures(1, &t.tex);
+    glDeleteBuffers(1, &impl_->instanceVbo);
+    glDeleteFramebuffers(1, &impl_->shadowFbo);
+    glDeleteTextures(1, &impl_->shadowTex);
+    glDeleteTextures(1, &impl_->whiteTex);
+}
+
+int GLRenderer::msaaSamples() const { return impl_->samples; }
+
+void GLRenderer::Draw(const DrawList& list, const RenderView& view, const ScreenBatch* overlay) {
+    Impl& d = *impl_;
+    d.ReleaseFreed();
+    d.EnsureTargets(view.width, view.height);
+    d.UploadInstances(list.instances);
+
+    GLProgram& w = d.world;
+    w.Use();
+    w.Set("u_ShadowMap", 0);
+    w.Set("u_Texture", 1);
+    d.SetBend();
+
+    const Light* light = Light::main();
+    Vector3 lightDir = light ? light->transform().forward().Normalized() : Vector3{0.3f, -1.0f, 0.4f}.Normalized();
+    Color lc = light ? light->color * light->intensity : Color{0, 0, 0, 1};
+    Matrix4x4 shadowVP;
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+
+    if (list.shadowPass) {
+        shadowVP = d.ShadowMatrix(list, lightDir);
+        glBindFramebuffer(GL_FRAMEBUFFER, d.shadowFbo);
+        glViewport(0, 0, d.options.shadowMapSize, d.options.shadowMapSize);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(2.0f, 4.0f);
+        w.Set("u_Pass", 2);
+        w.Set("u_ViewProj", shadowVP);
+        w.Set("u_ShadowMatrix", Matrix4x4::Identity());
+        d.DrawBatches(list.shadow, false);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+
+    // Shadow map coordinates: clip space to 0..1.
+    Matrix4x4 bias;
+    bias.m[0][0] = bias.m[1][1] = bias.m[2][2] = 0.5f;
+    bias.m[3][0] = bias.m[3][1] = bias.m[3][2] = 0.5f;
+
+    const GLuint target = d.samples > 1 ? d.msFbo : d.resolveFbo;
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, view.width, view.height);
+    glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, d.shadowTex);
+    w.Set("u_ViewProj", view.projection * view.view);
+    w.Set("u_ShadowMatrix", bias * shadowVP);
+    w.Set("u_ShadowOn", list.shadowPass ? 1 : 0);
+    w.Set("u_ShadowStrength", light ? std::clamp(light->shadowStrength, 0.0f, 1.0f) : 0.0f);
+    w.Set("u_ShadowTexel", Vector2{1.0f / d.options.shadowMapSize, 1.0f / d.options.shadowMapSize});
+    w.Set("u_LightDir", lightDir);
+    w.Set("u_LightColor", Vector3{lc.r, lc.g, lc.b});
+    Color sky = RenderSettings::ambientSkyColor, ground = RenderSettings::ambientGroundColor;
+    w.Set("u_AmbientSky", Vector3{sky.r, sky.g, sky.b});
+    w.Set("u_AmbientGround", Vector3{ground.r, ground.g, ground.b});
+    w.Set("u_Fog", RenderSettings::fog ? 1 : 0);
+    Color fc = RenderSettings::fogColor;
+    w.Set("u_FogColor", Vector3{fc.r, fc.g, fc.b});
+    w.Set("u_FogRange", Vector2{RenderSettings::fogStartDistance, RenderSettings::fogEndDistance});
+    w.Set("u_CameraPos", view.position);
+    w.Set("u_ViewportSize", Vector2{static_cast<float>(view.width), static_cast<float>(view.height)});
+    // Outline widths are authored for a 960-pixel-tall portrait frame.
+    w.Set("u_OutlinePixels", static_cast<float>(view.height) / 960.0f);
+
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    w.Set("u_Pass", 0);
+    d.DrawBatches(list.opaque, true);
+
+    if (!list.outline.empty()) {
+        // Inverted hull: the back faces, pushed out, show only around the silhouette.
+        glCullFace(GL_FRONT);
+        w.Set("u_Pass", 1);
+        d.DrawBatches(list.outline, false);
+        glCullFace(GL_BACK);
+        w.Set("u_Pass", 0);
+    }
+
+    if (!list.transparent.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        d.DrawBatches(list.transparent, true);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+
+    (void)overlay;
+
+    if (d.samples > 1) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.msFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.resolveFbo);
+        glBlitFramebuffer(0, 0, view.width, view.height, 0, 0, view.width, view.height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.resolveFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, view.width, view.height, 0, 0, view.width, view.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindVertexArray(0);
+    d.drewFrame = true;
+}
+
+bool GLRenderer::ReadPixels(Image& out) {
+    Impl& d = *impl_;
+    if (!d.drewFrame) return false;
+    out.width = d.width;
+    out.height = d.height;
+    out.rgba.resize(static_cast<size_t>(d.width) * d.height * 4);
+    std::vector<uint8_t> tmp(out.rgba.size());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.resolveFbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, d.width, d.height, GL_RGBA, GL_UNSIGNED_BYTE, tmp.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // GL rows run bottom up.
+    const size_t row = static_cast<size_t>(d.width) * 4;
+    for (int y = 0; y < d.height; ++y)
+        std::memcpy(&out.rgba[static_cast<size_t>(y) * row], &tmp[static_cast<size_t>(d.height - 1 - y) * row], row);
+    for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
+    return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,428 @@
+#include "Engine/Render/MeshBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+// Emits a triangle whose front faces the side that `outward` points to, so
+// that builders need not track their winding by hand.
+void AddTriangle(Mesh& m, uint32_t a, uint32_t b, uint32_t c, Vector3 outward) {
+    Vector3 n = Vector3::Cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
+    if (n.SqrMagnitude() < 1e-14f) return;  // degenerate sliver
+    if (Vector3::Dot(n, outward) < 0) std::swap(b, c);
+    m.indices.insert(m.indices.end(), {a, b, c});
+}
+
+void AddTriangleSmooth(Mesh& m, uint32_t a, uint32_t b, uint32_t c) {
+    AddTriangle(m, a, b, c, m.normals[a] + m.normals[b] + m.normals[c]);
+}
+
+uint32_t AddVertex(Mesh& m, Vector3 p, Vector3 n, Vector2 uv = {}) {
+    m.positions.push_back(p);
+    m.normals.push_back(n);
+    m.uvs.push_back(uv);
+    return static_cast<uint32_t>(m.positions.size() - 1);
+}
+
+void Finish(Mesh& m) {
+    m.colors.assign(m.positions.size(), Color::white());
+    m.MarkChanged();
+}
+
+float SignedArea(const std::vector<Vector2>& p) {
+    float a = 0;
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) a += p[j].x * p[i].y - p[i].x * p[j].y;
+    return a * 0.5f;
+}
+
+std::vector<Vector2> CounterClockwise(std::vector<Vector2> p) {
+    if (p.size() >= 3 && SignedArea(p) < 0) std::reverse(p.begin(), p.end());
+    return p;
+}
+
+// Moves every point of a counter-clockwise outline inward by `d` along the
+// mean of its two edge normals.
+std::vector<Vector2> Inset(const std::vector<Vector2>& p, float d) {
+    std::vector<Vector2> out(p.size());
+    const size_t n = p.size();
+    for (size_t i = 0; i < n; ++i) {
+        Vector2 prev = p[(i + n - 1) % n], cur = p[i], next = p[(i + 1) % n];
+        auto inward = [](Vector2 a, Vector2 b) {
+            Vector2 e = b - a;
+            float len = e.Magnitude();
+            return len > 1e-6f ? Vector2{-e.y / len, e.x / len} : Vector2{};
+        };
+        Vector2 n1 = inward(prev, cur), n2 = inward(cur, next);
+        Vector2 avg = n1 + n2;
+        float len = avg.Magnitude();
+        if (len < 1e-6f) {
+            out[i] = cur + n1 * d;
+            continue;
+        }
+        avg = avg / len;
+        float cosHalf = std::max(0.25f, avg.x * n1.x + avg.y * n1.y);
+        out[i] = cur + avg * (d / cosHalf);
+    }
+    return out;
+}
+
+}  // namespace
+
+Mesh MeshBuilder::Box(Vector3 size) {
+    Mesh m;
+    Vector3 h = size * 0.5f;
+    const Vector3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int a = 0; a < 3; ++a) {
+        for (int s = -1; s <= 1; s += 2) {
+            Vector3 n = axes[a] * static_cast<float>(s);
+            Vector3 u = axes[(a + 1) % 3], v = axes[(a + 2) % 3];
+            Vector3 c = Vector3::Scale(n, h);
+            Vector3 du = Vector3::Scale(u, h), dv = Vector3::Scale(v, h);
+            uint32_t i0 = AddVertex(m, c - du - dv, n, {0, 0});
+            uint32_t i1 = AddVertex(m, c + du - dv, n, {1, 0});
+            uint32_t i2 = AddVertex(m, c + du + dv, n, {1, 1});
+            uint32_t i3 = AddVertex(m, c - du + dv, n, {0, 1});
+            AddTriangle(m, i0, i1, i2, n);
+            AddTriangle(m, i0, i2, i3, n);
+        }
+    }
+    Finish(m);
+    return m;
+}
+
+Mesh MeshBuilder::RoundedBox(Vector3 size, float radius, int segments) {
+    Vector3 h = size * 0.5f;
+    float r = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
+    if (r <= 1e-5f) return Box(size);
+    segments = std::max(1, segments);
+    Vector3 inner = h - Vector3{r, r, r};
+
+    // Grid values along one axis of a face: dense near the edges, so that the
+    // rounding is evenly divided in angle once the points are pushed out.
+    auto values = [&](float hi) {
+        std::vector<float> v;
+        for (int k = segments; k >= 0; --k) v.push_back(-hi - r * std::tan(0.25f * kPi * k / segments));
+        for (int k = 0; k <= segments; ++k) v.push_back(hi + r * std::tan(0.25f * kPi * k / segments));
+        return v;
+    };
+
+    Mesh m;
+    const Vector3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int a = 0; a < 3; ++a) {
+        int ua = (a + 1) % 3, va = (a + 2) % 3;
+        std::vector<float> us = values(inner[ua]), vs = values(inner[va]);
+        for (int s = -1; s <= 1; s += 2) {
+            Vector3 faceNormal = axes[a] * static_cast<float>(s);
+            auto base = static_cast<uint32_t>(m.positions.size());
+            for (float vv : vs) {
+                for (float uu : us) {
+                    Vector3 p{};
+                    p[a] = s * h[a];
+                    p[ua] = uu;
+                    p[va] = vv;
+                    Vector3 c{std::clamp(p.x, -inner.x, inner.x), std::clamp(p.y, -inner.y, inner.y),
+                              std::clamp(p.z, -inner.z, inner.z)};
+                    Vector3 n = (p - c).Normalized();
+                    if (n.SqrMagnitude() < 0.5f) n = faceNormal;
+                    AddVertex(m, c + n * r, n, {(uu / h[ua]) * 0.5f + 0.5f, (vv / h[va]) * 0.5f + 0.5f});
+                }
+            }
+            const auto nu = static_cast<uint32_t>(us.size());
+            for (uint32_t j = 0; j + 1 < vs.size(); ++j) {
+                for (uint32_t i = 0; i + 1 < nu; ++i) {
+                    uint32_t i0 = base + j * nu + i, i1 = i0 + 1, i2 = i0 + nu + 1, i3 = i0 + nu;
+                    AddTriangle(m, i0, i1, i2, faceNormal);
+                    AddTriangle(m, i0, i2, i3, faceNormal);
+                }
+            }
+        }
+    }
+    Finish(m);
+    return m;
+}
+
+Mesh MeshBuilder::Cylinder(float radiusBottom, float radiusTop, float height, int segments, bool caps) {
+    Mesh m;
+    segments = std::max(3, segments);
+    float hh = height * 0.5f;
+    // Side normals lean by the slope of a frustum.
+    float slope = (radiusBottom - radiusTop) / std::max(height, 1e-6f);
+    for (int i = 0; i <= segments; ++i) {
+        float t = static_cast<float>(i) / segments;
+        float ang = t * 2 * kPi;
+        float cx = std::cos(ang), cz = std::sin(ang);
+        Vector3 n = Vector3{cx, slope, cz}.Normalized();
+        AddVertex(m, {cx * radiusBottom, -hh, cz * radiusBottom}, n, {t, 0});
+        AddVertex(m, {cx * radiusTop, hh, cz * radiusTop}, n, {t, 1});
+    }
+    for (int i = 0; i < segments; ++i) {
+        auto b0 = static_cast<uint32_t>(i * 2), t0 = b0 + 1, b1 = b0 + 2, t1 = b0 + 3;
+        AddTriangleSmooth(m, b0, t0, t1);
+        AddTriangleSmooth(m, b0, t1, b1);
+    }
+    if (caps) {
+        for (int s = -1; s <= 1; s += 2) {
+            float r = s < 0 ? radiusBottom : radiusTop;
+            if (r <= 1e-6f) continue;
+            Vector3 n{0, static_cast<float>(s), 0};
+            uint32_t c = AddVertex(m, {0, s * hh, 0}, n, {0.5f, 0.5f});
+            auto first = static_cast<uint32_t>(m.positions.size());
+            for (int i = 0; i < segments; ++i) {
+                float ang = static_cast<float>(i) / segments * 2 * kPi;
+                AddVertex(m, {std::cos(ang) * r, s * hh, std::sin(ang) * r}, n,
+                          {0.5f + 0.5f * std::cos(ang), 0.5f + 0.5f * std::sin(ang)});
+            }
+            for (int i = 0; i < segments; ++i)
+                AddTriangle(m, c, first + i, first + (i + 1) % segments, n);
+        }
+    }
+    Finish(m);
+    return m;
+}
+
+Mesh MeshBuilder::Sphere(float radius, int longitude, int latitude) {
+    Mesh m;
+    longitude = std::max(3, longitude);
+    latitude = std::max(2, latitude);
+    for (int j = 0; j <= latitude; ++j) {
+        float v = static_cast<float>(j) / latitude;
+        float phi = v * kPi;
+        for (int i = 0; i <= longitude; ++i) {
+            float u = static_cast<float>(i) / longitude;
+            float th = u * 2 * kPi;
+            Vector3 n{std::sin(phi) * std::cos(th), -std::cos(phi), std::sin(phi) * std::sin(th)};
+            AddVertex(m, n * radius, n, {u, v});
+        }
+    }
+    const auto row = static_cast<uint32_t>(longitude + 1);
+    for (int j = 0; j < latitude; ++j) {
+        for (int i = 0; i < longitude; ++i) {
+            uint32_t i0 = j * row + i, i1 = i0 + 1, i2 = i0 + row + 1, i3 = i0 + row;
+            AddTriangleSmooth(m, i0, i1, i2);
+            AddTriangleSmooth(m, i0, i2, i3);
+        }
+    }
+    Finish(m);
+    return m;
+}
+
+Mesh MeshBuilder::Capsule(float radius, float height, int segments) {
+    Mesh m;
+    segments = std::max(4, segments);
+    float half = std::max(0.0f, height * 0.5f - radius);
+    int rings = std::max(2, segments / 2);  // per hemisphere
+    // Rings from the bottom pole to the top pole; the two hemispheres are
+    // joined by the straight middle section.
+    std::vector<std::pair<float, float>> profile;  // (y offset, polar angle)
+    for (int j = 0; j <= rings; ++j) profile.push_back({-half, kPi * 0.5f * j / rings});
+    for (int j = 0; j <= rings; ++j) profile.push_back({half, kPi * 0.5f + kPi * 0.5f * j / rings});
+    const auto row = static_cast<uint32_t>(segments + 1);
+    for (auto [yo, phi] : profile) {
+        for (int i = 0; i <= segments; ++i) {
+            float th = static_cast<float>(i) / segments * 2 * kPi;
+            Vector3 n{std::sin(phi) * std::cos(th), -std::cos(phi), std::sin(phi) * std::sin(th)};
+            AddVertex(m, n * radius + Vector3{0, yo, 0}, n, {static_cast<float>(i) / segments, 0});
+        }
+    }
+    for (uint32_t j = 0; j + 1 < profile.size(); ++j) {
+        for (uint32_t i = 0; i < static_cast<uint32_t>(segments); ++i) {
+            uint32_t i0 = j * row + i, i1 = i0 + 1, i2 = i0 + row + 1, i3 = i0 + row;
+            AddTriangleSmooth(m, i0, i1, i2);
+            AddTriangleSmooth(m, i0, i2, i3);
+        }
+    }
+    Finish(m);
+    return m;
+}
+
+Mesh MeshBuilder::Torus(float majorRadius, float minorRadius, int majorSegments, int minorSegments) {
+    Mesh m;
+    majorSegments = std::max(3, majorSegments);
+    minorSegments = std::max(3, minorSegments);
+    const auto row = static_cast<uint32_t>(minorSegments + 1);
+    for (int i = 0; i <= majorSegments; ++i) {
+        float a = static_cast<float>(i) / majorSegments * 2 * kPi;
+        Vector3 dir{std::cos(a), 0, std::sin(a)};
+        for (int j = 0; j <= minorSegments; ++j) {
+            float b = static_cast<float>(j) / minorSegments * 2 * kPi;
+            Vector3 n = dir * std::cos(b) + Vector3{0, std::sin(b), 0};
+            AddVertex(m, dir * majorRadius + n * minorRadius, n,
+                      {static_cast<float>(i) / majorSegments, static_cast<float>(j) / minorSegments});
+        }
+    }
+    for (uint32_t i = 0; i < static_cast<uint32_t>(majorSegments); ++i) {
+        for (uint32_t j = 0; j < static_cast<uint32_t>(minorSegments); ++j) {
+            uint32_t i0 = i * row + j, i1 = i0 + 1, i2 = i0 + row + 1, i3 = i0 + row;
+            AddTriangleSmooth(m, i0, i1, i2);
+            AddTriangleSmooth(m, i0, i2, i3);
+        }
+    }
+    Finish(m);
+    return m;
+}
+
+std::vector<uint32_t> MeshBuilder::Triangulate(const std::vector<Vector2>& polygonIn) {
+    std::vector<uint32_t> out;
+    const size_t n = polygonIn.size();
+    if (n < 3) return out;
+    std::vector<uint32_t> idx(n);
+    for (uint32_t i = 0; i < n; ++i) idx[i] = i;
+    if (SignedArea(polygonIn) < 0) std::reverse(idx.begin(), idx.end());
+    const auto& p = polygonIn;
+    auto cross = [](Vector2 a, Vector2 b, Vector2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+    // Points on the candidate's edges count as inside: a reflex corner that
+    // touches the diagonal would otherwise let the ear cut across it.
+    auto inside = [&](Vector2 a, Vector2 b, Vector2 c, Vector2 q) {
+        if (q == a || q == b || q == c) return false;
+        return cross(a, b, q) >= -1e-7f && cross(b, c, q) >= -1e-7f && cross(c, a, q) >= -1e-7f;
+    };
+    size_t guard = 0;
+    while (idx.size() > 3 && guard++ < n * n) {
+        bool clipped = false;
+        for (size_t i = 0; i < idx.size(); ++i) {
+            uint32_t ia = idx[(i + idx.size() - 1) % idx.size()], ib = idx[i], ic = idx[(i + 1) % idx.size()];
+            if (cross(p[ia], p[ib], p[ic]) <= 1e-9f) continue;  // reflex corner
+            bool ear = true;
+            for (uint32_t q : idx) {
+                if (q == ia || q == ib || q == ic) continue;
+                if (inside(p[ia], p[ib], p[ic], p[q])) {
+                    ear = false;
+                    break;
+                }
+            }
+            if (!ear) continue;
+            // Counter-clockwise in the plane is clockwise seen from -z.
+            out.insert(out.end(), {ia, ic, ib});
+            idx.erase(idx.begin() + static_cast<long>(i));
+            clipped = true;
+            break;
+        }
+        if (!clipped) break;  // not a simple polygon; keep what we have
+    }
+    if (idx.size() == 3) out.insert(out.end(), {idx[0], idx[2], idx[1]});
+    return out;
+}
+
+Mesh MeshBuilder::Extrude(const std::vector<Vector2>& outlineIn, float depth) {
+    return ExtrudeBeveled(outlineIn, depth, 0.0f, 0);
+}
+
+Mesh MeshBuilder::ExtrudeBeveled(const std::vector<Vector2>& outlineIn, float depth, float bevel, int bevelSegments) {
+    Mesh m;
+    std::vector<Vector2> outline = CounterClockwise(outlineIn);
+    if (outline.size() < 3) return m;
+    float hd = depth * 0.5f;
+    bevel = std::clamp(bevel, 0.0f, hd);
+    if (bevel <= 1e-5f) bevelSegments = 0;
+    const size_t n = outline.size();
+
+    // Rings of the profile from the back face to the front face: inset and z.
+    std::vector<std::pair<float, float>> rings;
+    for (int k = bevelSegments; k >= 0; --k) {
+        float a = 0.5f * kPi * k / std::max(1, bevelSegments);
+        rings.push_back({bevel * (1 - std::cos(a)), hd - bevel + bevel * std::sin(a)});
+    }
+    // `rings` runs from the edge of the +z face toward the middle; the
+    // profile runs from the -z face to the +z face.
+    std::vector<std::pair<float, float>> profile;
+    for (auto& r : rings) profile.push_back({r.first, -r.second});
+    for (auto it = rings.rbegin(); it != rings.rend(); ++it) profile.push_back(*it);
+    if (bevelSegments == 0) profile = {{0.0f, -hd}, {0.0f, hd}};
+
+    // Side walls: flat per edge, each edge its own vertices.
+    for (size_t i = 0; i < n; ++i) {
+        size_t j = (i + 1) % n;
+        for (size_t r = 0; r + 1 < profile.size(); ++r) {
+            auto ringPoint = [&](size_t v, size_t ring) {
+                auto ins = Inset(outline, profile[ring].first);
+                return Vector3{ins[v].x, ins[v].y, profile[ring].second};
+            };
+            Vector3 a = ringPoint(i, r), b = ringPoint(j, r), c = ringPoint(j, r + 1), d = ringPoint(i, r + 1);
+            Vector2 e = outline[j] - outline[i];
+            Vector3 out = Vector3{e.y, -e.x, 0}.Normalized();
+            Vector3 fn = Vector3::Cross(b - a, d - a).Normalized();
+            if (Vector3::Dot(fn, out) < 0) fn = -fn;
+            uint32_t ia = AddVertex(m, a, fn), ib = AddVertex(m, b, fn), ic = AddVertex(m, c, fn),
+                     id = AddVertex(m, d, fn);
+            AddTriangle(m, ia, ib, ic, fn);
+            AddTriangle(m, ia, ic, id, fn);
+        }
+    }
+    // Caps from the innermost rings.
+    auto capOutline = Inset(outline, profile.front().first);
+    auto tri = Triangulate(capOutline);
+    float minx = capOutline[0].x, maxx = minx, miny = capOutline[0].y, maxy = miny;
+    for (auto q : capOutline) {
+        minx = std::min(minx, q.x), maxx = std::max(maxx, q.x);
+        miny = std::min(miny, q.y), maxy = std::max(maxy, q.y);
+    }
+    for (int s = -1; s <= 1; s += 2) {
+        Vector3 fn{0, 0, static_cast<float>(s)};
+        auto base = static_cast<uint32_t>(m.positions.size());
+        for (auto q : capOutline)
+            AddVertex(m, {q.x, q.y, s * hd}, fn,
+                      {(q.x - minx) / std::max(1e-6f, maxx - minx), (q.y - miny) / std::max(1e-6f, maxy - miny)});
+        for (size_t t = 0; t + 2 < tri.size(); t += 3) AddTriangle(m, base + tri[t], base + tri[t + 1], base + tri[t + 2], fn);
+    }
+    Finish(m);
+    return m;
+}
+
+Mesh MeshBuilder::Plane(Vector2 size) {
+    Mesh m;
+    Vector3 n{0, 1, 0};
+    float hx = size.x * 0.5f, hz = size.y * 0.5f;
+    uint32_t a = AddVertex(m, {-hx, 0, -hz}, n, {0, 0});
+    uint32_t b = AddVertex(m, {hx, 0, -hz}, n, {1, 0});
+    uint32_t c = AddVertex(m, {hx, 0, hz}, n, {1, 1});
+    uint32_t d = AddVertex(m, {-hx, 0, hz}, n, {0, 1});
+    AddTriangle(m, a, b, c, n);
+    AddTriangle(m, a, c, d, n);
+    Finish(m);
+    return m;
+}
+
+std::vector<Vector2> MeshBuilder::RoundedRectOutline(Vector2 size, float radius, int cornerSegments) {
+    std::vector<Vector2> out;
+    float hx = size.x * 0.5f, hy = size.y * 0.5f;
+    float r = std::clamp(radius, 0.0f, std::min(hx, hy));
+    cornerSegments = std::max(1, cornerSegments);
+    const Vector2 centres[4] = {{hx - r, -hy + r}, {hx - r, hy - r}, {-hx + r, hy - r}, {-hx + r, -hy + r}};
+    for (int c = 0; c < 4; ++c) {
+        float start = -0.5f * kPi + c * 0.5f * kPi;
+        for (int k = 0; k <= cornerSegments; ++k) {
+            if (r <= 1e-6f && k > 0) break;
+            float a = start + 0.5f * kPi * k / cornerSegments;
+            out.push_back(centres[c] + Vector2{std::cos(a), std::sin(a)} * r);
+        }
+    }
+    return out;
+}
+
+std::vector<Vector2> MeshBuilder::ArchOutline(float width, float height, float thickness, int segments) {
+    std::vector<Vector2> out;
+    float ro = width * 0.5f;
+    float ri = std::max(0.01f, ro - thickness);
+    float springY = std::max(0.0f, height - ro);  // where the round top begins
+    segments = std::max(2, segments);
+    // Outer: bottom right, up, over the top to the left, down.
+    out.push_back({ro, 0});
+    for (int k = 0; k <= segments; ++k) {
+        float a = kPi * k / segments;
+        out.push_back({std::cos(a) * ro, springY + std::sin(a) * ro});
+    }
+    out.push_back({-ro, 0});
+    // Inner: back along the opening, left to right.
+    out.push_back({-ri, 0});
+    for (int k = segments; k >= 0; --k) {
+        float a = kPi * k / segments;
+        out.push_back({std::cos(a) * ri, springY + std::sin(a) * ri});
+    }
+    out.push_back({ri, 0});
+    return CounterClockwise(out);
+}
+
+}  // namespace Engine

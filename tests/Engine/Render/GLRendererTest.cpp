@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <stb_image.h>
+
+#include "Engine/Render/Light.h"
+#include "Engine/Render/MeshBuilder.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/WorldBend.h"
+#include "Engine/Scene/Scene.h"
+#include "tests/Engine/Render/RenderTestSupport.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr Color kClear = Color::Hex(0x204060);
+
+bool Near(Color a, Color b, float tol = 0.04f) {
+    return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol;
+}
+
+std::string Str(Color c) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "(%.3f, %.3f, %.3f)", c.r, c.g, c.b);
+    return buf;
+}
+
+class GLRendererTest : public TestSupport::GLTest {
+protected:
+    MeshRenderer* Cube(Vector3 at, Color color, float size = 1.0f, const char* shader = Material::kUnlit) {
+        auto* go = GameObject::Create("cube");
+        go->transform().SetPosition(at);
+        auto mat = std::make_shared<Material>(shader);
+        mat->color = color;
+        return go->AddComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::Box({size, size, size})), mat);
+    }
+    RenderView View() {
+        // Looking down onto the board from behind, as the game's camera does.
+        RenderView v = RenderView::Perspective({0, 8, -7}, Quaternion::Euler(50, 0, 0), 50, 0.3f, 100,
+                                               window->drawableWidth(), window->drawableHeight());
+        v.clearColor = kClear;
+        return v;
+    }
+    Image Frame(const RenderView& v) {
+        renderer->Render(&fixture.scene, v);
+        Image img;
+        EXPECT_TRUE(renderer->ReadPixels(img));
+        return img;
+    }
+};
+
+// The projected centre of each cube shows its colour, wherever it stands:
+// the CPU projection and what GL draws agree.
+TEST_F(GLRendererTest, CubeColourAtItsProjectedCentre) {
+    struct Case {
+        Vector3 at;
+        Color color;
+    } cases[] = {{{0, 0, 0}, Color::Hex(0xff2020)},
+                 {{1.6f, 0.5f, 1.0f}, Color::Hex(0x20ff40)},
+                 {{-1.5f, -0.5f, -1.5f}, Color::Hex(0x3050ff)},
+                 {{0.8f, 1.0f, 3.5f}, Color::Hex(0xffd020)}};
+    RenderView v = View();
+    for (const auto& c : cases) Cube(c.at, c.color, 0.6f);
+    Image img = Frame(v);
+    for (const auto& c : cases) {
+        Vector3 px = v.WorldToPixel(c.at);
+        ASSERT_GT(px.x, 0);
+        ASSERT_LT(px.x, img.width);
+        Color got = img.At(static_cast<int>(px.x), static_cast<int>(px.y));
+        EXPECT_TRUE(Near(got, c.color)) << "cube at " << c.at.x << "," << c.at.y << "," << c.at.z << " pixel "
+                                        << px.x << "," << px.y << " is " << Str(got);
+    }
+    EXPECT_TRUE(Near(img.At(2, 2), kClear)) << Str(img.At(2, 2));
+}
+
+// An outline appears around the silhouette while "_Outline" is set and not at 0.
+TEST_F(GLRendererTest, OutlineShowsOnlyWhenSet) {
+    RenderView v = View();
+    MeshRenderer* r = Cube({0, 0, 0}, Color::Hex(0xff2020), 1.0f);
+    const Color outline = Color::Hex(0xffffff);
+    r->material().SetColor("_OutlineColor", outline);
+    // The first background pixel right of the cube's centre row.
+    Vector3 c = v.WorldToPixel({0, 0, 0});
+    Image plain = Frame(v);
+    int y = static_cast<int>(c.y), edge = static_cast<int>(c.x);
+    while (edge < plain.width && !Near(plain.At(edge, y), kClear)) ++edge;
+    ASSERT_LT(edge, plain.width - 4);
+
+    // Widths are authored for a 960-pixel-tall frame; this one is a third of that.
+    r->material().SetFloat("_Outline", 9);
+    Image outlined = Frame(v);
+    EXPECT_TRUE(Near(outlined.At(edge + 1, y), outline, 0.15f)) << Str(outlined.At(edge + 1, y));
+    EXPECT_TRUE(Near(outlined.At(edge + 12, y), kClear)) << "the outline is a thin line";
+
+    r->material().SetFloat("_Outline", 0);
+    Image off = Frame(v);
+    EXPECT_TRUE(Near(off.At(edge + 1, y), kClear)) << Str(off.At(edge + 1, y));
+}
+
+// With the bend on, a far cube is drawn where WorldBend puts it, not where it stands.
+TEST_F(GLRendererTest, BendMovesFarGeometryAsTheCpuModelSays) {
+    RenderView v = View();
+    const Vector3 far{0, 0, 9};
+    Cube(far, Color::Hex(0x20ff40), 0.7f);
+    Shader::SetGlobalVector("_CurveOrigin", {0, 0, 0, 0});
+    Shader::SetGlobalVector("_ReferenceDirection", {0, 0, 1, 0});
+    Shader::SetGlobalVector("_Scale", {1, 0, 1, 0});
+    Shader::SetGlobalFloat("_Curvature", 0.03f);
+    Shader::SetGlobalFloat("_FlatMargin", 2);
+    Shader::EnableKeyword("BEND_ON");
+    WorldBend bend = WorldBend::FromGlobals();
+    ASSERT_GT(bend.Drop(far), 1.0f);
+    Image bent = Frame(v);
+    Vector3 drawn = v.WorldToPixel(bend.Apply(far));
+    Vector3 flat = v.WorldToPixel(far);
+    EXPECT_TRUE(Near(bent.At(static_cast<int>(drawn.x), static_cast<int>(drawn.y)), Color::Hex(0x20ff40)));
+    EXPECT_TRUE(Near(bent.At(static_cast<int>(flat.x), static_cast<int>(flat.y)), kClear));
+
+    Shader::DisableKeyword("BEND_ON");
+    Image straight = Frame(v);
+    EXPECT_TRUE(Near(straight.At(static_cast<int>(flat.x), static_cast<int>(flat.y)), Color::Hex(0x20ff40)));
+}
+
+// A lit cube under a shadowing light is darker where another cube shades it.
+TEST_F(GLRendererTest, ShadowDarkensTheFloorUnderABlock) {
+    RenderView v = View();
+    auto* lightGo = GameObject::Create("light");
+    lightGo->transform().SetRotation(Quaternion::Euler(90, 0, 0));  // straight down
+    lightGo->AddComponent<Light>()->shadowStrength = 0.6f;
+    MeshRenderer* floor = Cube({0, -0.55f, 0}, Color::Hex(0x808080), 1.0f, Material::kLit);
+    floor->transform().SetLocalScale({8, 0.1f, 8});
+    Cube({0, 1.5f, 1.5f}, Color::Hex(0x808080), 1.0f, Material::kLit);
+    Image img = Frame(v);
+    Vector3 under = v.WorldToPixel({0, -0.5f, 1.5f});
+    Vector3 open = v.WorldToPixel({-2.5f, -0.5f, 1.5f});
+    Color shaded = img.At(static_cast<int>(under.x), static_cast<int>(under.y));
+    Color lit = img.At(static_cast<int>(open.x), static_cast<int>(open.y));
+    EXPECT_LT(shaded.r + shaded.g + shaded.b, (lit.r + lit.g + lit.b) * 0.8f) << Str(shaded) << " vs " << Str(lit);
+}
+
+// The saved PNG holds the frame as read back.
+TEST_F(GLRendererTest, ScreenshotWritesTheFrame) {
+    RenderView v = View();
+    Cube({0, 0, 0}, Color::Hex(0xff2020), 1.0f);
+    Image img = Frame(v);
+    std::string path = ::testing::TempDir() + "commute_shot.png";
+    std::string error;
+    ASSERT_TRUE(renderer->SaveScreenshot(path, &error)) << error;
+    int w = 0, h = 0, n = 0;
+    unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(w, img.width);
+    EXPECT_EQ(h, img.height);
+    Vector3 c = v.WorldToPixel({0, 0, 0});
+    size_t at = (static_cast<size_t>(c.y) * w + static_cast<size_t>(c.x)) * 4;
+    EXPECT_NEAR(data[at], 255, 10);
+    EXPECT_NEAR(data[at + 1], 0x20, 10);
+    stbi_image_free(data);
+    std::remove(path.c_str());
+
+    EXPECT_FALSE(renderer->SaveScreenshot("/nonexistent-dir/x.png", &error));
+    EXPECT_NE(error.find("/nonexistent-dir/x.png"), std::string::npos);
+}
+
+}  // namespace
