@@ -8,11 +8,13 @@
 #include <iostream>
 #include <memory>
 
-#include "Engine/Platform/ClearRenderer.h"
 #include "Engine/Platform/FrameLoop.h"
 #include "Engine/Platform/SceneManager.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Prefs/Prefs.h"
+#include "Engine/Render/GLRenderer.h"
+#include "Engine/Render/NullRenderer.h"
+#include "Engine/Render/SceneRenderer.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Time/Random.h"
 #include "Engine/Time/Time.h"
@@ -93,7 +95,12 @@ int GameApp::Run() {
             Say(error);
             return kExitFailure;
         }
-        renderer = std::make_unique<Engine::ClearRenderer>(*window);
+        try {
+            renderer = std::make_unique<Engine::SceneRenderer>(std::make_unique<Engine::GLRenderer>(), window.get());
+        } catch (const std::exception& e) {
+            Say(e.what());
+            return kExitFailure;
+        }
     }
 
     int exitCode = kExitOk;

@@ -38,7 +38,7 @@ protected:
     RenderView View() {
         // Looking down onto the board from behind, as the game's camera does.
         RenderView v = RenderView::Perspective({0, 8, -7}, Quaternion::Euler(50, 0, 0), 50, 0.3f, 100,
-                                               window->drawableWidth(), window->drawableHeight());
+                                               drawableWidth(), drawableHeight());
         v.clearColor = kClear;
         return v;
     }

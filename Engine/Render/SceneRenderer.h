@@ -1,0 +1,43 @@
+#pragma once
+// The frame loop's renderer: each frame it takes the view of the main camera
+// (or of `viewSource`), lets the backend draw the scene and what the screen
+// layers put into the overlay, and presents the result in the window.
+// Windowed runs draw through GL; headless runs through the null backend, so
+// that what would be on screen can still be counted.
+#include <functional>
+#include <memory>
+
+#include "Engine/Platform/IRenderer.h"
+#include "Engine/Render/Renderer.h"
+
+namespace Engine {
+
+class Window;
+
+class SceneRenderer : public IRenderer {
+public:
+    // `window` may be null (headless); `headlessWidth` x `headlessHeight` is
+    // then the size views are made for.
+    SceneRenderer(std::unique_ptr<Renderer> backend, Window* window, int headlessWidth = 540,
+                  int headlessHeight = 960);
+    ~SceneRenderer() override;
+
+    void Render(Scene& scene) override;
+    bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;
+
+    Renderer& backend() { return *backend_; }
+    // Replaces the camera as the source of the view (tests, captures).
+    std::function<RenderView(int drawableWidth, int drawableHeight)> viewSource;
+
+    // The renderer of the running game, or null.
+    static SceneRenderer* Current() { return current_; }
+
+private:
+    RenderView MakeView(int w, int h) const;
+    std::unique_ptr<Renderer> backend_;
+    Window* window_;
+    int headlessWidth_, headlessHeight_;
+    static inline SceneRenderer* current_ = nullptr;
+};
+
+}  // namespace Engine
