@@ -1,6 +1,6 @@
 #pragma once
 // A fresh scene and clock per test, and a frame stepper that runs the scene's
-// phases in the frame loop's order.
+// phases and the tweens in the frame loop's order. No tween outlives a test.
 #include <string>
 #include <vector>
 
@@ -9,6 +9,7 @@
 #include "Engine/Platform/Screen.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Time/Time.h"
+#include "Engine/Tween/Tweens.h"
 
 namespace TestSupport {
 
@@ -21,6 +22,7 @@ struct SceneFixture {
             Engine::Input::BeginFrame();
             scene.RunUpdates();
             scene.RunRoutines();
+            Engine::Tweens::UpdateAll(Engine::Time::deltaTime(), Engine::Time::unscaledDeltaTime());
             scene.RunLateUpdates();
             Engine::Physics::ProcessTriggers();
             scene.FlushDestroyed();
@@ -30,6 +32,7 @@ struct SceneFixture {
         Engine::Time::Reset();
         Engine::Input::Reset();
         Engine::Screen::Reset();
+        Engine::Tweens::KillAll();
     }
     Engine::Scene scene;
 };
