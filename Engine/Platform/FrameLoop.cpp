@@ -4,6 +4,7 @@
 #include "Engine/Platform/SceneManager.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Time/Time.h"
+#include "Engine/Tween/Tweens.h"
 
 namespace Engine {
 
@@ -12,6 +13,7 @@ void FrameLoop::RunFrame(float unscaledDelta) {
     InputPhase();
     UpdatePhase();
     RoutinePhase();
+    TweenPhase();
     LateUpdatePhase();
     DestructionPhase();
     SceneChangePhase();
@@ -25,6 +27,8 @@ void FrameLoop::InputPhase() {
 void FrameLoop::UpdatePhase() { scene_.RunUpdates(); }
 
 void FrameLoop::RoutinePhase() { scene_.RunRoutines(); }
+
+void FrameLoop::TweenPhase() { Tweens::UpdateAll(Time::deltaTime(), Time::unscaledDeltaTime()); }
 
 void FrameLoop::LateUpdatePhase() { scene_.RunLateUpdates(); }
 

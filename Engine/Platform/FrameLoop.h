@@ -36,6 +36,7 @@ private:
     void InputPhase();
     void UpdatePhase();
     void RoutinePhase();
+    void TweenPhase();
     void LateUpdatePhase();
     void DestructionPhase();
     void SceneChangePhase();

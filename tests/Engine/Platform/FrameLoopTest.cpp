@@ -8,6 +8,7 @@
 #include "Engine/Platform/SceneManager.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Time/Time.h"
+#include "Engine/Tween/Tweens.h"
 
 using namespace Engine;
 
@@ -60,6 +61,7 @@ protected:
     void SetUp() override {
         gLog = &log;
         Time::Reset();
+        Tweens::KillAll();
         SceneManager::Reset();
         SceneManager::Register("next", [](Scene& s) {
             s.CreateGameObject("built");
@@ -70,6 +72,7 @@ protected:
     }
     void TearDown() override {
         gLog = nullptr;
+        Tweens::KillAll();
         SceneManager::Reset();
         Time::Reset();
     }
@@ -92,9 +95,14 @@ TEST_F(FrameLoopTest, PhasesRunInTheFixedOrder) {
     bystander->AddComponent<DestroyNote>();
     probe->victim = victim;
     probe->actFrame = 2;
+    // Unscaled first in the list, yet stepped after the scaled one.
+    Tweens::Value(0, 1, 1, [](float) { Note("unscaled tween"); }).SetUpdate(true).SetLoops(-1);
+    Tweens::Value(0, 1, 1, [](float) { Note("tween"); }).SetLoops(-1);
 
     loop.RunFrame(Time::kFixedStep);
-    EXPECT_EQ(TakeLog(), (Log{"input at frame 1", "update", "routine", "late update", "render"}));
+    EXPECT_EQ(TakeLog(),
+              (Log{"input at frame 1", "update", "routine", "tween", "unscaled tween", "late update", "render"}));
+    Tweens::KillAll();
 
     loop.RunFrame(Time::kFixedStep);
     EXPECT_EQ(TakeLog(), (Log{"input at frame 2", "update", "routine", "late update",
