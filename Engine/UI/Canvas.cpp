@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Engine/Platform/Screen.h"
 #include "Engine/Scene/GameObject.h"
 
 namespace Engine::UI {
@@ -14,7 +15,9 @@ float Canvas::ScaleFactorFor(Vector2 window, Vector2 reference, float match) {
     return std::exp2(Mathf::Lerp(logW, logH, t));
 }
 
-void Canvas::SetWindowSize(Vector2 pixels) { windowSize_ = pixels; }
+Vector2 Canvas::windowSize() {
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
 
 Canvas* Canvas::rootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
@@ -27,7 +30,7 @@ bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
 
 float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();
-    return ScaleFactorFor(windowSize_, root->referenceResolution, root->matchWidthOrHeight);
+    return ScaleFactorFor(windowSize(), root->referenceResolution, root->matchWidthOrHeight);
 }
 
 }  // namespace Engine::UI

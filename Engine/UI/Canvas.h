@@ -28,13 +28,9 @@ public:
     // Whether this canvas draws on its own: a root, or nested with overrideSorting.
     bool sortsOnItsOwn() const { return isRootCanvas() || overrideSorting; }
 
-    // The window size in pixels; the app sets it at start-up and on resize.
-    static void SetWindowSize(Vector2 pixels);
-    static Vector2 windowSize() { return windowSize_; }
+    // The window size in pixels (the platform's Screen).
+    static Vector2 windowSize();
     static float ScaleFactorFor(Vector2 window, Vector2 reference, float match);
-
-private:
-    static inline Vector2 windowSize_{540, 960};
 };
 
 }  // namespace Engine::UI

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Input/Input.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/UiHitTest.h"
@@ -56,6 +57,17 @@ UiEventSystem& UiEventSystem::Main() {
     static UiEventSystem system;
     return system;
 }
+
+PointerSample UiEventSystem::SampleFromInput() {
+    PointerSample s;
+    s.position = Input::mousePosition();
+    s.down = Input::GetMouseButtonDown(0);
+    s.held = Input::GetMouseButton(0);
+    s.up = Input::GetMouseButtonUp(0);
+    return s;
+}
+
+void UiEventSystem::ProcessInput(Scene& scene) { Process(scene, SampleFromInput()); }
 
 void UiEventSystem::Reset() {
     hit_ = nullptr;

@@ -1,8 +1,8 @@
 #pragma once
 // Turns the primary pointer into widget notifications (see PointerHandlers.h).
 // The frame loop feeds it one PointerSample a frame in the input phase, right
-// after the platform input has been read, so that handlers run before the
-// game's per-frame updates. A tap that goes down and up within one frame is
+// after the platform input has been latched (ProcessInput), so that handlers
+// run before the game's per-frame updates. A tap that goes down and up within one frame is
 // handled as a down followed by an up.
 //
 // The widgets are only searched when something can have changed for the
@@ -33,6 +33,10 @@ struct PointerSample {
 class UiEventSystem {
 public:
     void Process(Scene& scene, const PointerSample& sample);
+    // Process with this frame's primary pointer from Input (call it after
+    // Input::BeginFrame in the input phase).
+    void ProcessInput(Scene& scene);
+    static PointerSample SampleFromInput();
 
     // Whether the pointer was over a widget that catches it, at the last search.
     bool IsPointerOverUI() const { return static_cast<bool>(hit_); }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Input/Input.h"
+#include "Engine/Input/ScriptedInputBackend.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/UiHitTest.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/PressRelay.h"
 #include "Engine/UI/Slider.h"
@@ -194,6 +197,32 @@ TEST_F(UiEventSystemTest, TogglesFlipOnClickAndShowTheirMark) {
     Run({{PointerStep::Down, at}, {PointerStep::Move, off}, {PointerStep::Up, off}});  // no click
     Run({{PointerStep::Down, at}, {PointerStep::Up, at}});
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UiInputPathTest, ClickingANamedElementThroughScriptedInputPressesIt) {
+    TestSupport::UiFixture ui({540, 1260});
+    Engine::Input::Reset();
+    Engine::ScriptedInputBackend backend;
+    Engine::Input::SetBackend(&backend);
+    Image* button = ui.Panel("PlayButton", {0, -600}, {400, 160});
+    int clicks = 0;
+    button->gameObject().AddComponent<Button>()->onClick += [&] { ++clicks; };
+    ui.Panel("Cover", {0, 0}, {400, 160});  // elsewhere; must not take the tap
+
+    std::optional<Vector2> at = UiHitTest::FindVisibleElementCenter(ui.scene, "PlayButton");
+    ASSERT_TRUE(at);
+    backend.Tap(*at);
+    UiEventSystem events;
+    for (int frame = 0; frame < 3; ++frame) {
+        Engine::Input::BeginFrame();
+        events.ProcessInput(ui.scene);
+    }
+    EXPECT_EQ(clicks, 1);
+    Engine::Input::Reset();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "Engine/Platform/Screen.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
@@ -23,12 +24,12 @@ namespace TestSupport {
 
 struct UiFixture : SceneFixture {
     explicit UiFixture(Engine::Vector2 window = {540, 960}) {
-        Engine::UI::Canvas::SetWindowSize(window);
+        Engine::Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
         canvasObject = scene.CreateGameObject("Canvas");
         canvasObject->AddComponent<Engine::UI::RectTransform>();
         canvas = canvasObject->AddComponent<Engine::UI::Canvas>();
     }
-    ~UiFixture() { Engine::UI::Canvas::SetWindowSize({540, 960}); }
+    ~UiFixture() { Engine::Screen::Reset(); }
 
     // A widget with anchors, anchored position, size and pivot.
     Engine::UI::RectTransform* Widget(const std::string& name, Engine::GameObject* parent = nullptr,
