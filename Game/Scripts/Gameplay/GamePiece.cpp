@@ -1,0 +1,199 @@
+#include "Game/Scripts/Gameplay/GamePiece.h"
+
+#include <string>
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Scene/GameObject.h"
+#include "Game/Scripts/Gameplay/BaseTray.h"
+#include "Game/Scripts/Gameplay/GridCell.h"
+#include "Game/Scripts/Gameplay/LinePiece.h"
+#include "Game/Scripts/Gameplay/Player.h"
+
+using Engine::Vector3;
+
+namespace {
+constexpr std::string_view kColorNames[GamePiece::kBlockColorCount] = {
+    "WHITE",       "YELLOW",      "YELLOW_ORANGE", "ORANGE",     "ORANGE_RED", "RED",         "PINK",
+    "PURPLE_LIGHT", "PURPLE_DARK", "BLUE_DARK",     "BLUE_LIGHT", "GREEN_DARK", "GREEN_LIGHT", "BLACK"};
+constexpr std::string_view kTypeNames[GamePiece::kVehicleTypeCount] = {"PLANE", "CAR", "HELICOPTER", "BIKE", "BUS"};
+}  // namespace
+
+std::string_view GamePiece::ColorName(BlockColor c) {
+    int i = static_cast<int>(c);
+    return i >= 0 && i < kBlockColorCount ? kColorNames[i] : std::string_view{};
+}
+
+std::optional<GamePiece::BlockColor> GamePiece::ParseColor(std::string_view name) {
+    for (int i = 0; i < kBlockColorCount; ++i)
+        if (kColorNames[i] == name) return static_cast<BlockColor>(i);
+    return std::nullopt;
+}
+
+std::string_view GamePiece::TypeName(VehicleType t) {
+    int i = static_cast<int>(t);
+    return i >= 0 && i < kVehicleTypeCount ? kTypeNames[i] : std::string_view{};
+}
+
+std::optional<GamePiece::VehicleType> GamePiece::ParseType(std::string_view name) {
+    for (int i = 0; i < kVehicleTypeCount; ++i)
+        if (kTypeNames[i] == name) return static_cast<VehicleType>(i);
+    return std::nullopt;
+}
+
+int GamePiece::PiecesInside() const {
+    int n = 0;
+    for (const auto& p : _containedPieces)
+        if (p && p->inPlace) ++n;
+    return n;
+}
+
+const GamePiece::Vehicle* GamePiece::SelectedModel() const {
+    int i = static_cast<int>(vehicleType);
+    return i >= 0 && i < static_cast<int>(_vehicles.size()) ? &_vehicles[i] : nullptr;
+}
+
+// ---------------------------------------------------------------- configuration
+
+void GamePiece::Configure() {
+    if (!SelectedModel()) return;
+    SetCapacity();
+    SetModel();
+    SetColor();
+}
+
+void GamePiece::SetCapacity() {
+    if (const Vehicle* v = SelectedModel()) _capacity = v->_vehicleCapacity;
+}
+
+void GamePiece::SetModel() {
+    for (const Vehicle& v : _vehicles)
+        if (v._parent) v._parent->SetActive(false);
+    const Vehicle* v = SelectedModel();
+    if (!v) return;
+    if (v->_parent) v->_parent->SetActive(true);
+    for (const auto* side : {&v->_leftSide, &v->_rightSide})
+        for (const auto& r : *side)
+            if (r) r->SetEnabled(!_hidden);
+    if (v->_cover) v->_cover->SetActive(_hidden);
+}
+
+void GamePiece::SetColor() {
+    const Vehicle* v = SelectedModel();
+    if (!v) return;
+    auto materialOf = [&](BlockColor c) -> std::shared_ptr<Engine::Material> {
+        int i = static_cast<int>(c);
+        return i >= 0 && i < static_cast<int>(v->_materials.size()) ? v->_materials[i] : nullptr;
+    };
+    // A renderer keeps its own instance (the outline) across repaints: only the colour moves over.
+    auto paint = [](Engine::MeshRenderer& r, const std::shared_ptr<Engine::Material>& m) {
+        if (!m) return;
+        if (r.ownsMaterial()) {
+            float outline = r.material().GetFloat("_Outline");
+            r.SetSharedMaterial(m);
+            r.material().SetFloat("_Outline", outline);
+        } else {
+            r.SetSharedMaterial(m);
+        }
+    };
+    auto left = materialOf(thisColor);
+    auto right = materialOf(_twoColors ? secondColor : thisColor);
+    for (const auto& r : v->_leftSide)
+        if (r) paint(*r, left);
+    for (const auto& r : v->_rightSide)
+        if (r) paint(*r, right);
+}
+
+// ---------------------------------------------------------------- outline
+
+bool GamePiece::ReCheckPath() {
+    Player* player = Player::Instance.Get();
+    BaseTray* tray = BaseTray::Instance.Get();
+    bool found = player && player->FindPath(_placedOn.Get(), tray ? &tray->transform() : nullptr).has_value();
+    if (found)
+        EnableOutline();
+    else
+        DisableOutline();
+    return found;
+}
+
+void GamePiece::SetOutline(float value) {
+    const Vehicle* v = SelectedModel();
+    if (!v) return;
+    // Each renderer's own instance: vehicles sharing a colour do not share the outline.
+    if (!v->_rightSide.empty() && v->_rightSide.front()) v->_rightSide.front()->material().SetFloat("_Outline", value);
+    if (!v->_leftSide.empty() && v->_leftSide.front()) v->_leftSide.front()->material().SetFloat("_Outline", value);
+}
+
+void GamePiece::EnableOutline() { SetOutline(kOutlineOn); }
+void GamePiece::DisableOutline() { SetOutline(kOutlineOff); }
+
+bool GamePiece::OutlineShown() const {
+    const Vehicle* v = SelectedModel();
+    if (!v || v->_leftSide.empty() || !v->_leftSide.front()) return false;
+    // Once written, the renderer draws with its own instance.
+    Engine::MaterialPtr m = v->_leftSide.front()->sharedMaterial();
+    return m && m->GetFloat("_Outline") == kOutlineOn;
+}
+
+void GamePiece::BreakBond() {
+    if (_bond) _bond->SetActive(false);
+}
+
+// ---------------------------------------------------------------- states and looks
+
+void GamePiece::Start() {
+    // Level files may name a link on one side only.
+    if (GamePiece* partner = _linkedPiece.Get()) partner->_linkedPiece = this;
+}
+
+void GamePiece::PlayAnim(std::string_view animType) {
+    static constexpr std::string_view kKnown[] = {
+        "GamePieceTapped",      "GamePieceNoPath",      "PlaneTakeOff_01",      "PlaneTakeOff_02",
+        "PlaneTakeOff_03",      "HelicopterTakeOff_01", "HelicopterTakeOff_02", "HelicopterTakeOff_03"};
+    bool known = false;
+    for (std::string_view k : kKnown) known = known || k == animType;
+    if (!known) return;
+    if (Engine::Animator* anim = _anim.Get()) anim->Play("Base Layer." + std::string(animType), 0, 0);
+}
+
+void GamePiece::UnhidePiece() {
+    _hidden = false;
+    SetModel();
+    SetColor();
+}
+
+void GamePiece::ActivateNeighbors() {
+    GridCell* cell = _placedOn.Get();
+    if (!cell) return;
+    for (const auto& nref : cell->_cellNeighbors) {
+        GridCell* n = nref.Get();
+        GamePiece* w = n ? n->_placedPiece.Get() : nullptr;
+        if (!w || !w->ReCheckPath()) continue;
+        w->EnableOutline();
+        if (w->_hidden) w->UnhidePiece();
+    }
+}
+
+std::vector<Vector3> GamePiece::BuildRoute(const std::vector<GridCell*>& path, Vector3 base,
+                                           const std::vector<Vector3>& entryPoints) {
+    std::vector<Vector3> points;
+    for (GridCell* c : path) points.push_back(c->transform().position());
+    if (path.empty() || entryPoints.empty()) {
+        points.push_back(base);
+        return points;
+    }
+    const Vector3 last = path.back()->transform().position();
+    const Vector3 e0 = entryPoints.front();
+    const Vector3 en = entryPoints.back();
+    // A curved turn from the exit column onto the road ...
+    points.push_back({last.x, 0, e0.z - 0.5f});
+    points.push_back({last.x - 0.05f, 0, e0.z - 0.05f});
+    points.push_back({last.x - 0.5f, 0, e0.z});
+    points.insert(points.end(), entryPoints.begin(), entryPoints.end());
+    // ... and one from the road down into the base.
+    points.push_back({base.x - 0.5f, 0, en.z});
+    points.push_back({base.x - 0.05f, 0, en.z - 0.05f});
+    points.push_back({base.x, 0, en.z - 0.5f});
+    points.push_back(base);
+    return points;
+}

@@ -1,0 +1,142 @@
+#pragma once
+// One vehicle on the board: its model, colours, seats and the passengers
+// given to it, where it stands, and whether it has left its cell. The
+// vehicle's node carries a box collider that the pointer ray hits; its
+// animator sits on the visual child so that states can bounce and shake the
+// model while tweens move the vehicle itself.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Math/Math.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Object.h"
+
+namespace Engine {
+class Animator;
+class ParticleSystem;
+class TextLabel;
+}  // namespace Engine
+
+class GridCell;
+class LinePiece;
+
+class GamePiece : public Engine::Component {
+public:
+    // Indexes every per-colour material list.
+    enum class BlockColor : int32_t {
+        WHITE = 0,
+        YELLOW = 1,
+        YELLOW_ORANGE = 2,
+        ORANGE = 3,
+        ORANGE_RED = 4,
+        RED = 5,
+        PINK = 6,
+        PURPLE_LIGHT = 7,
+        PURPLE_DARK = 8,
+        BLUE_DARK = 9,
+        BLUE_LIGHT = 10,
+        GREEN_DARK = 11,
+        GREEN_LIGHT = 12,
+        BLACK = 13,
+    };
+    static constexpr int kBlockColorCount = 14;
+
+    // Indexes _vehicles.
+    enum class VehicleType : int32_t { PLANE = 0, CAR = 1, HELICOPTER = 2, BIKE = 3, BUS = 4 };
+    static constexpr int kVehicleTypeCount = 5;
+
+    // The names the code, level files and the state dump use, and back.
+    static std::string_view ColorName(BlockColor c);
+    static std::optional<BlockColor> ParseColor(std::string_view name);
+    static std::string_view TypeName(VehicleType t);
+    static std::optional<VehicleType> ParseType(std::string_view name);
+
+    // What one model looks like and how it is painted; exactly the selected
+    // model's root is shown.
+    struct Vehicle {
+        Engine::Ref<Engine::GameObject> _parent;
+        // The first renderer of each side carries the outline.
+        std::vector<Engine::Ref<Engine::MeshRenderer>> _leftSide;
+        std::vector<Engine::Ref<Engine::MeshRenderer>> _rightSide;
+        Engine::Ref<Engine::GameObject> _cover;
+        int _vehicleCapacity = 0;
+        float _exitTime = 0;
+        // One per BlockColor, indexed by its value.
+        std::vector<std::shared_ptr<Engine::Material>> _materials;
+    };
+
+    // The value the vehicle shader reads: 0 draws no outline, 3 draws one.
+    static constexpr float kOutlineOn = 3.0f;
+    static constexpr float kOutlineOff = 0.0f;
+
+    Engine::Ref<GamePiece> _linkedPiece;
+    VehicleType vehicleType = VehicleType::PLANE;
+    std::vector<Vehicle> _vehicles;
+    int _capacity = 3;
+    std::vector<Engine::Ref<LinePiece>> _containedPieces;
+    bool _hidden = false;
+    BlockColor thisColor = BlockColor::WHITE;
+    bool _twoColors = false;
+    BlockColor secondColor = BlockColor::WHITE;
+    Engine::Ref<Engine::GameObject> _swapSymbol;
+    Engine::Ref<Engine::TextLabel> _containsText;
+    float entrySpeed = 1.0f;
+    bool onBase = false;
+    Engine::Ref<Engine::Animator> _anim;
+    bool removed = false;
+    Engine::Ref<GridCell> _placedOn;
+    Engine::Ref<Engine::GameObject> _bond;
+    std::vector<Engine::Ref<GridCell>> _piecePath;
+    Engine::Ref<GridCell> _originCell;
+    bool _boarding = false;
+    Engine::Ref<Engine::ParticleSystem> _moveSmoke;
+    Engine::Ref<Engine::ParticleSystem> _completeConfetti;
+    Engine::Ref<Engine::ParticleSystem> _uncoverPuff;
+
+    // The world points of the last drive handed to the vehicle: its path, the
+    // turn onto the road, the road and the turn into its base.
+    std::vector<Engine::Vector3> _route;
+
+    int _contains() const { return static_cast<int>(_containedPieces.size()); }
+    int PiecesInside() const;
+
+    // Capacity, model and colours from the selected model record.
+    void Configure();
+    void SetColor();
+
+    // Outline on when a way out exists from the vehicle's cell; the result
+    // tells the caller whether there is one.
+    bool ReCheckPath();
+    void EnableOutline();
+    void DisableOutline();
+    // Whether the outline is drawn, read back from the left side's material.
+    bool OutlineShown() const;
+
+    void PlayAnim(std::string_view animType);
+    void UnhidePiece();
+    void BreakBond();
+
+    // Takes the vehicle off its cell towards a tray base along `setPath`
+    // (nothing: it bounces and stays).
+    void setTarget(const std::optional<std::vector<GridCell*>>& setPath, Engine::Transform* setBase,
+                   const std::vector<Engine::Ref<Engine::GameObject>>& entryPoints);
+
+    // The points a drive passes, in order (see setTarget).
+    static std::vector<Engine::Vector3> BuildRoute(const std::vector<GridCell*>& path, Engine::Vector3 base,
+                                                   const std::vector<Engine::Vector3>& entryPoints);
+
+protected:
+    void Start() override;
+
+private:
+    void SetCapacity();
+    void SetModel();
+    void ActivateNeighbors();
+    const Vehicle* SelectedModel() const;
+    void SetOutline(float value);
+};

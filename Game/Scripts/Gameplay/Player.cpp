@@ -1,0 +1,195 @@
+#include "Game/Scripts/Gameplay/Player.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Time/Random.h"
+#include "Engine/Time/Time.h"
+#include "Game/Scripts/Gameplay/BaseTray.h"
+#include "Game/Scripts/Gameplay/GamePiece.h"
+#include "Game/Scripts/Gameplay/GridCell.h"
+#include "Game/Scripts/Gameplay/PieceLine.h"
+#include "Game/Scripts/Gameplay/TrayCell.h"
+
+using Engine::Transform;
+using Engine::Vector3;
+
+namespace {
+// The search starts every cell at the largest 32-bit signed integer, as a float.
+constexpr float kUnreached = 2147483648.0f;
+
+bool Contains(const std::vector<GridCell*>& list, const GridCell* cell) {
+    return std::find(list.begin(), list.end(), cell) != list.end();
+}
+}  // namespace
+
+void Player::Awake() { Instance = this; }
+
+void Player::Start() { StartRoutine(IdleHint()); }
+
+// ---------------------------------------------------------------- path search
+
+float Player::CalculateDistance(Vector3 a, Vector3 b) {
+    float dx = std::fabs(a.x - b.x);
+    float dz = std::fabs(a.z - b.z);
+    return 10.0f * std::fabs(dx - dz) + 14.0f * std::min(dx, dz);
+}
+
+GridCell* Player::GetLowestFcostCell(const std::vector<GridCell*>& gridCellList) {
+    if (gridCellList.empty()) return nullptr;
+    GridCell* lowest = gridCellList.front();
+    for (GridCell* c : gridCellList)
+        if (c->fCost < lowest->fCost) lowest = c;
+    return lowest;
+}
+
+std::vector<GridCell*> Player::CalculatePath(GridCell* _endPoint) const {
+    std::vector<GridCell*> path;
+    for (GridCell* c = _endPoint; c; c = c->_cameFrom) path.push_back(c);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+std::optional<std::vector<GridCell*>> Player::FindPath(GridCell* _startCell, Transform* _endBase) {
+    if (!_startCell) return std::nullopt;
+    // World positions are worked out once per search: the cells of one grid
+    // share a parent, so its matrix is computed once and each cell costs one
+    // multiply. A cell met outside the playing list is placed when first seen.
+    if (++searchStamp_ == 0) ++searchStamp_;
+    const unsigned stamp = searchStamp_;
+    const Transform* cachedParent = nullptr;
+    Engine::Matrix4x4 parentMatrix;
+    auto place = [&](GridCell* c) {
+        Transform& t = c->transform();
+        Transform* p = t.parent();
+        if (!p) {
+            c->_searchPosition = t.localPosition();
+        } else {
+            if (p != cachedParent) {
+                parentMatrix = p->localToWorldMatrix();
+                cachedParent = p;
+            }
+            c->_searchPosition = parentMatrix.MultiplyPoint(t.localPosition());
+        }
+        c->_searchStamp = stamp;
+    };
+    auto positionOf = [&](GridCell* c) -> Vector3 {
+        if (c->_searchStamp != stamp) place(c);
+        return c->_searchPosition;
+    };
+    const bool aimed = _endBase != nullptr;
+    const Vector3 target = aimed ? _endBase->position() : Vector3{};
+    auto estimate = [&](GridCell* c) { return aimed ? CalculateDistance(positionOf(c), target) : 0.0f; };
+
+    _openList.clear();
+    _openList.push_back(_startCell);
+    _closedList.clear();
+    for (const auto& ref : _playingCells) {
+        GridCell* c = ref.Get();
+        if (!c) continue;
+        c->_cameFrom = nullptr;
+        c->gCost = kUnreached;
+        c->CalculateFCost();
+        place(c);
+    }
+    // Also when the start lies outside the playing list, the path must end at it.
+    _startCell->_cameFrom = nullptr;
+    _startCell->gCost = 0;
+    _startCell->hCost = estimate(_startCell);
+    _startCell->CalculateFCost();
+
+    while (!_openList.empty()) {
+        GridCell* current = GetLowestFcostCell(_openList);
+        if (current->_exitCell) return CalculatePath(current);
+        _openList.erase(std::find(_openList.begin(), _openList.end(), current));
+        _closedList.push_back(current);
+        const Vector3 currentPos = positionOf(current);
+        for (const auto& nref : current->_cellNeighbors) {
+            GridCell* n = nref.Get();
+            if (!n || Contains(_closedList, n)) continue;
+            float tentative = current->gCost + CalculateDistance(currentPos, positionOf(n));
+            if (tentative < n->gCost) {
+                // An occupied or blocked cell gets its costs all the same; it
+                // never enters the open list, so they are never read.
+                n->_cameFrom = current;
+                n->gCost = tentative;
+                n->hCost = estimate(n);
+                n->CalculateFCost();
+                if (!Contains(_openList, n) && !n->_placedPiece && !n->_obstacle) _openList.push_back(n);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void Player::ReCheckAllPaths() {
+    for (size_t i = 0; i < _playingPieces.size(); ++i) {
+        GamePiece* p = _playingPieces[i].Get();
+        if (p && !p->removed) p->ReCheckPath();
+    }
+}
+
+// ---------------------------------------------------------------- set-up
+
+void Player::InitSet(int initCoins, int startTrayCells) {
+    if (BaseTray* tray = baseTray.Get()) {
+        tray->_baseAmount = startTrayCells;
+        tray->Init();
+    }
+    ActivateGame(true);
+}
+
+void Player::SetPlayingLines(const std::vector<Engine::Ref<PieceLine>>& levelLines) {
+    _playingLines.clear();
+    _playingLines = levelLines;
+    for (const auto& line : _playingLines)
+        if (line) line->_updateSpeed = _lineUpdateSpeed;
+}
+
+void Player::SetGamePieces(const std::vector<Engine::Ref<GamePiece>>& gamePieces) {
+    _playingPieces.clear();
+    _playingPieces = gamePieces;
+}
+
+void Player::Init(bool skipInvoke) {
+    _isIdle = false;
+    _idleCounter = 0;
+    _blockTaps = false;
+    canPress = true;
+}
+
+void Player::ActivateGame(bool active) {
+    if (Engine::GameObject* g = _gameParent.Get()) g->SetActive(active);
+}
+
+BaseTray::BaseContent* Player::getFreeBase() const {
+    BaseTray* tray = baseTray.Get();
+    if (!tray) return nullptr;
+    for (auto& slot : tray->baseContents)
+        if (BaseTray::IsFree(slot)) return &slot;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- frame
+
+void Player::Update() {
+    if (canPress) _idleCounter += Engine::Time::deltaTime();
+    if (_idleCounter > kIdleDelay && !_isIdle) _isIdle = true;
+}
+
+Engine::Routine Player::IdleHint() {
+    for (;;) {
+        if (_isIdle) {
+            ShakeRandomPiece();
+            co_await Engine::WaitForSeconds{static_cast<float>(Engine::Random::Range(4, 6))};
+        }
+        co_await Engine::WaitForFrame{};
+    }
+}
+
+void Player::ShakeRandomPiece() {
+    if (_playingCells.size() < 2) return;
+    int i = Engine::Random::Range(0, static_cast<int>(_playingCells.size()));
+    if (GridCell* c = _playingCells[i].Get()) c->ShakeTopPiece();
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The board controller: receives each level's cells, vehicles and queues,
+// answers whether a vehicle has a way out (an A* search over the cells),
+// keeps the outlines of the vehicles that have one, and turns taps on
+// vehicles into sends to the tray.
+#include <optional>
+#include <vector>
+
+#include "Engine/Core/Event.h"
+#include "Engine/Math/Math.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Object.h"
+#include "Engine/Scene/Routine.h"
+#include "Game/Scripts/Gameplay/BaseTray.h"
+
+namespace Engine {
+class BoxCollider;
+}
+
+class GamePiece;
+class GridCell;
+class PieceLine;
+
+class Player : public Engine::Component {
+public:
+    // What onPieceTapped hands its listeners: nothing yet.
+    struct GeneralEventArgs {};
+
+    static inline Engine::Ref<Player> Instance;
+
+    std::vector<Engine::Ref<Engine::GameObject>> _entryPoints;
+    std::vector<Engine::Ref<GridCell>> _playingCells;
+    std::vector<Engine::Ref<GamePiece>> _playingPieces;
+    std::vector<Engine::Ref<PieceLine>> _playingLines;
+    float _lineUpdateSpeed = 1.0f;
+    Engine::Ref<Engine::GameObject> _gameParent;
+    Engine::Ref<BaseTray> baseTray;
+    Engine::Ref<GamePiece> thisGamePiece;
+    bool canPress = false;
+    Engine::Ref<GamePiece> tempObject;
+    bool _isIdle = false;
+    float _idleCounter = 0;
+    bool _blockTaps = false;
+    Engine::Ref<Engine::GameObject> _moneyPopUp;
+    Engine::Ref<Engine::GameObject> _popUpCanvas;
+    Engine::Ref<Engine::BoxCollider> _inputBlocker;
+    std::vector<GridCell*> _openList;
+    std::vector<GridCell*> _closedList;
+    static inline Engine::Event<Engine::Object*, const GeneralEventArgs&> onPieceTapped;
+
+    // Path search. The path runs from the start cell to the first exit cell
+    // taken from the open list, both included; nothing when no exit can be
+    // reached. `_endBase` only aims the estimate (no base: no estimate).
+    std::optional<std::vector<GridCell*>> FindPath(GridCell* _startCell, Engine::Transform* _endBase);
+    std::vector<GridCell*> CalculatePath(GridCell* _endPoint) const;
+    // Cost estimate on the board plane: 10 a straight step, 14 a diagonal one.
+    static float CalculateDistance(Engine::Vector3 a, Engine::Vector3 b);
+    // The earliest entry wins a tie.
+    static GridCell* GetLowestFcostCell(const std::vector<GridCell*>& gridCellList);
+    // Outline refresh of every vehicle still on the board, in list order.
+    void ReCheckAllPaths();
+
+    // Set-up by the level, in this order.
+    void InitSet(int initCoins, int startTrayCells);
+    void SetPlayingLines(const std::vector<Engine::Ref<PieceLine>>& levelLines);
+    void SetPlayingCells(const std::vector<Engine::Ref<GridCell>>& gridCells);
+    void SetGamePieces(const std::vector<Engine::Ref<GamePiece>>& gamePieces);
+    void Init(bool skipInvoke);
+
+    void ActivateGame(bool active);
+    void LockInputs();
+    void UnLockInputs();
+
+    // The first slot, in tray order, whose base is usable and holds no vehicle.
+    BaseTray::BaseContent* getFreeBase() const;
+
+    // Seconds without a send, while taps are possible, before the idle hint.
+    static constexpr float kIdleDelay = 5.0f;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void HandlePointer();
+    void HandleRelease();
+    void SendPiece(GamePiece* piece, BaseTray::BaseContent& slot);
+    void NoPathFeedback(GamePiece* piece);
+    // Every other cell that the box cast along the vehicle's column meets is empty.
+    bool ColumnClear(GamePiece* piece) const;
+    GamePiece* PieceUnderPointer() const;
+    Engine::Routine IdleHint();
+    void ShakeRandomPiece();
+
+    unsigned searchStamp_ = 0;
+};

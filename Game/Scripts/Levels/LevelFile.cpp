@@ -1,0 +1,410 @@
+#include "Game/Scripts/Levels/LevelFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <initializer_list>
+#include <map>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+using json = nlohmann::json;
+using At = LevelFile::At;
+
+namespace {
+
+std::string Quote(const json& v) {
+    std::string s = v.dump();
+    return s.size() > 40 ? s.substr(0, 37) + "..." : s;
+}
+
+std::string AtText(At a) { return "[" + std::to_string(a.x) + ", " + std::to_string(a.y) + "]"; }
+
+std::string ColorList() {
+    std::string s;
+    for (int i = 0; i < GamePiece::kBlockColorCount; ++i)
+        s += (i ? ", " : "") + std::string(GamePiece::ColorName(static_cast<GamePiece::BlockColor>(i)));
+    return s;
+}
+
+std::string TypeList() {
+    std::string s;
+    for (int i = 0; i < GamePiece::kVehicleTypeCount; ++i)
+        s += (i ? ", " : "") + std::string(GamePiece::TypeName(static_cast<GamePiece::VehicleType>(i)));
+    return s;
+}
+
+// Reads one file; every failure names the JSON path and what belongs there.
+class Reader {
+public:
+    explicit Reader(std::string file) : file_(std::move(file)) {}
+
+    [[noreturn]] void Fail(const std::string& path, const std::string& expected) const {
+        throw ContentError(file_, path, expected);
+    }
+
+    void Fields(const json& j, const std::string& path, std::initializer_list<const char*> keys) const {
+        if (!j.is_object()) Fail(path, "expected an object, got " + Quote(j));
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return it.key() == k; })) {
+                std::string list;
+                for (const char* k : keys) list += (list.empty() ? "" : ", ") + std::string(k);
+                Fail(path + "." + it.key(), "expected one of the fields " + list);
+            }
+        }
+    }
+
+    const json* Optional(const json& j, const char* key) const { return j.contains(key) ? &j.at(key) : nullptr; }
+
+    int Int(const json& j, const std::string& path, const char* key, int fallback) const {
+        const json* v = Optional(j, key);
+        if (!v) return fallback;
+        if (!v->is_number_integer()) Fail(path + "." + key, "expected a whole number, got " + Quote(*v));
+        return v->get<int>();
+    }
+    float Number(const json& j, const std::string& path, const char* key, float fallback) const {
+        const json* v = Optional(j, key);
+        if (!v) return fallback;
+        if (!v->is_number()) Fail(path + "." + key, "expected a number, got " + Quote(*v));
+        return v->get<float>();
+    }
+    bool Bool(const json& j, const std::string& path, const char* key, bool fallback) const {
+        const json* v = Optional(j, key);
+        if (!v) return fallback;
+        if (!v->is_boolean()) Fail(path + "." + key, "expected true or false, got " + Quote(*v));
+        return v->get<bool>();
+    }
+    std::string String(const json& j, const std::string& path, const char* key, const std::string& fallback) const {
+        const json* v = Optional(j, key);
+        if (!v) return fallback;
+        if (!v->is_string()) Fail(path + "." + key, "expected a text, got " + Quote(*v));
+        return v->get<std::string>();
+    }
+    const json& List(const json& j, const std::string& path, const char* key, const std::string& what) const {
+        const json* v = Optional(j, key);
+        if (!v || !v->is_array()) Fail(path + "." + key, "expected " + what + (v ? ", got " + Quote(*v) : ""));
+        return *v;
+    }
+    Engine::Vector3 Vec3(const json& j, const std::string& path, const char* key) const {
+        const json& v = j.at(key);
+        if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
+            Fail(path + "." + key, "expected three numbers [x, y, z], got " + Quote(v));
+        return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    }
+    At Cell(const json& j, const std::string& path, const char* key) const {
+        const json* v = Optional(j, key);
+        if (!v) Fail(path + "." + key, "expected a cell [column, row]");
+        if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number_integer() || !(*v)[1].is_number_integer())
+            Fail(path + "." + key, "expected a cell [column, row] of two whole numbers, got " + Quote(*v));
+        return {(*v)[0].get<int>(), (*v)[1].get<int>()};
+    }
+    GamePiece::BlockColor Color(const json& v, const std::string& path) const {
+        auto c = v.is_string() ? GamePiece::ParseColor(v.get<std::string>()) : std::nullopt;
+        if (!c) Fail(path, "expected a colour name (" + ColorList() + "), got " + Quote(v));
+        return *c;
+    }
+    GamePiece::VehicleType Type(const json& v, const std::string& path) const {
+        auto t = v.is_string() ? GamePiece::ParseType(v.get<std::string>()) : std::nullopt;
+        if (!t) Fail(path, "expected a vehicle model (" + TypeList() + "), got " + Quote(v));
+        return *t;
+    }
+
+private:
+    std::string file_;
+};
+
+json ParseJson(std::string_view text, const std::string& file) {
+    try {
+        return json::parse(text.begin(), text.end());
+    } catch (const json::parse_error& e) {
+        // Point at the line and column, which is what an editor shows.
+        size_t byte = std::min<size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
+        int line = 1, column = 1;
+        for (size_t i = 0; i < byte; ++i) {
+            if (text[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        throw ContentError(file, "$",
+                           "expected valid JSON, the text breaks off at line " + std::to_string(line) + ", column " +
+                               std::to_string(column));
+    }
+}
+
+LevelFile::VehicleLook ReadLook(const Reader& r, const json& j, const std::string& p) {
+    LevelFile::VehicleLook v;
+    if (!j.contains("type")) r.Fail(p + ".type", "expected a vehicle model (" + TypeList() + ")");
+    v.type = r.Type(j.at("type"), p + ".type");
+    if (!j.contains("color")) r.Fail(p + ".color", "expected a colour name (" + ColorList() + ")");
+    v.color = r.Color(j.at("color"), p + ".color");
+    if (j.contains("second")) v.second = r.Color(j.at("second"), p + ".second");
+    v.hidden = r.Bool(j, p, "hidden", false);
+    return v;
+}
+
+}  // namespace
+
+const LevelFile::Cell* LevelFile::CellAt(At at) const {
+    for (const auto& c : cells)
+        if (c.at == at) return &c;
+    return nullptr;
+}
+
+const LevelFile::Vehicle* LevelFile::VehicleAt(At at) const {
+    for (const auto& v : vehicles)
+        if (v.at == at) return &v;
+    return nullptr;
+}
+
+const LevelFile::Tunnel* LevelFile::TunnelAt(At at) const {
+    for (const auto& t : tunnels)
+        if (t.at == at) return &t;
+    return nullptr;
+}
+
+LevelFile LevelFile::Load(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ContentError(path.string(), "$", "expected a readable level file");
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path.string());
+}
+
+LevelFile LevelFile::Parse(std::string_view text, const std::string& fileName) {
+    const Reader r(fileName);
+    const json root = ParseJson(text, fileName);
+    r.Fields(root, "$",
+             {"name", "type", "moves", "movesEnabled", "movesUnlimited", "unlockedBases", "goals", "totalGoals",
+              "totalGoalScore", "rows", "cells", "vehicles", "tunnels", "queues", "camera", "tutorial"});
+
+    LevelFile L;
+    L.file = fileName;
+    L.name = r.String(root, "$", "name", std::filesystem::path(fileName).stem().string());
+    if (root.contains("type")) {
+        const json& t = root.at("type");
+        auto type = t.is_string() ? ParseLevelType(t.get<std::string>()) : std::nullopt;
+        if (!type) r.Fail("$.type", "expected a level type (None, Tutorial, Common, Bonus, Boss), got " + Quote(t));
+        L.type = *type;
+    }
+    L.moves = r.Int(root, "$", "moves", 5);
+    L.movesEnabled = r.Bool(root, "$", "movesEnabled", true);
+    L.movesUnlimited = r.Bool(root, "$", "movesUnlimited", false);
+    L.unlockedBases = r.Int(root, "$", "unlockedBases", 5);
+    if (L.unlockedBases < 0) r.Fail("$.unlockedBases", "expected a count of 0 or more");
+    L.totalGoals = r.Int(root, "$", "totalGoals", 0);
+    L.totalGoalScore = r.Int(root, "$", "totalGoalScore", 0);
+    if (root.contains("goals")) {
+        const json& goals = r.List(root, "$", "goals", "a list of goals");
+        for (size_t i = 0; i < goals.size(); ++i) {
+            std::string p = "$.goals[" + std::to_string(i) + "]";
+            r.Fields(goals[i], p, {"type", "amount"});
+            std::string t = r.String(goals[i], p, "type", "");
+            LevelFile::Goal g;
+            if (t == "Type1")
+                g.type = 0;
+            else if (t == "Type2")
+                g.type = 1;
+            else if (t == "Type3")
+                g.type = 2;
+            else
+                r.Fail(p + ".type", "expected a goal type (Type1, Type2, Type3), got " + Quote(goals[i].value("type", json())));
+            g.amount = r.Int(goals[i], p, "amount", 0);
+            L.goals.push_back(g);
+        }
+    }
+
+    // The board.
+    const json& rows = r.List(root, "$", "rows", "the board as a list of texts, one a row");
+    std::map<std::pair<int, int>, size_t> cellIndex;
+    for (size_t row = 0; row < rows.size(); ++row) {
+        std::string p = "$.rows[" + std::to_string(row) + "]";
+        if (!rows[row].is_string()) r.Fail(p, "expected a text of cell characters, got " + Quote(rows[row]));
+        const std::string line = rows[row].get<std::string>();
+        L.columns = std::max(L.columns, static_cast<int>(line.size()));
+        for (size_t col = 0; col < line.size(); ++col) {
+            char ch = line[col];
+            if (ch == ' ') continue;
+            LevelFile::Cell c;
+            c.at = {static_cast<int>(col), static_cast<int>(row)};
+            switch (ch) {
+                case '.': break;
+                case 'E': c.exit = true; break;
+                case '#': c.obstacle = true; break;
+                case 'B': c.breaking = true; break;
+                case 'T': c.tunnel = true; break;
+                default:
+                    r.Fail(p, "expected only the cell characters . E # B T and space, got '" + std::string(1, ch) +
+                                  "' at column " + std::to_string(col));
+            }
+            cellIndex[{c.at.x, c.at.y}] = L.cells.size();
+            L.cells.push_back(c);
+        }
+    }
+    L.rowCount = static_cast<int>(rows.size());
+    if (L.cells.empty()) r.Fail("$.rows", "expected a board with at least one cell");
+    auto findCell = [&](At at) -> LevelFile::Cell* {
+        auto it = cellIndex.find({at.x, at.y});
+        return it == cellIndex.end() ? nullptr : &L.cells[it->second];
+    };
+
+    if (root.contains("cells")) {
+        const json& overrides = r.List(root, "$", "cells", "a list of cell settings");
+        for (size_t i = 0; i < overrides.size(); ++i) {
+            std::string p = "$.cells[" + std::to_string(i) + "]";
+            r.Fields(overrides[i], p, {"at", "exit", "obstacle", "breaking", "tunnel"});
+            At at = r.Cell(overrides[i], p, "at");
+            LevelFile::Cell* c = findCell(at);
+            if (!c) r.Fail(p + ".at", "expected a cell of the board, got " + AtText(at) + ", where the board has none");
+            c->exit = r.Bool(overrides[i], p, "exit", c->exit);
+            c->obstacle = r.Bool(overrides[i], p, "obstacle", c->obstacle);
+            c->breaking = r.Bool(overrides[i], p, "breaking", c->breaking);
+            c->tunnel = r.Bool(overrides[i], p, "tunnel", c->tunnel);
+        }
+    }
+    if (std::none_of(L.cells.begin(), L.cells.end(), [](const LevelFile::Cell& c) { return c.exit; }))
+        r.Fail("$.rows", "expected at least one exit cell (E): without one no vehicle can ever leave");
+
+    // The vehicles standing on cells.
+    std::map<std::pair<int, int>, size_t> vehicleIndex;
+    std::vector<std::string> vehiclePaths;
+    if (root.contains("vehicles")) {
+        const json& vehicles = r.List(root, "$", "vehicles", "a list of vehicles");
+        for (size_t i = 0; i < vehicles.size(); ++i) {
+            std::string p = "$.vehicles[" + std::to_string(i) + "]";
+            r.Fields(vehicles[i], p, {"at", "type", "color", "second", "hidden", "link"});
+            LevelFile::Vehicle v;
+            v.at = r.Cell(vehicles[i], p, "at");
+            static_cast<LevelFile::VehicleLook&>(v) = ReadLook(r, vehicles[i], p);
+            const LevelFile::Cell* c = findCell(v.at);
+            if (!c) r.Fail(p + ".at", "expected a cell of the board, got " + AtText(v.at) + ", where the board has none");
+            if (c->obstacle) r.Fail(p + ".at", "expected a cell that is no obstacle, got the obstacle at " + AtText(v.at));
+            auto [it, fresh] = vehicleIndex.emplace(std::make_pair(v.at.x, v.at.y), L.vehicles.size());
+            if (!fresh)
+                r.Fail(p + ".at", "expected a free cell, but " + vehiclePaths[it->second] + " already stands at " +
+                                      AtText(v.at));
+            if (vehicles[i].contains("link")) v.link = r.Cell(vehicles[i], p, "link");
+            L.vehicles.push_back(v);
+            vehiclePaths.push_back(p);
+        }
+    }
+    // Links: one side is enough in the file; both sides know it afterwards.
+    std::vector<std::optional<size_t>> partner(L.vehicles.size());
+    for (size_t i = 0; i < L.vehicles.size(); ++i) {
+        if (!L.vehicles[i].link) continue;
+        std::string p = vehiclePaths[i] + ".link";
+        At to = *L.vehicles[i].link;
+        if (to == L.vehicles[i].at) r.Fail(p, "expected the cell of another vehicle, got the vehicle's own cell " + AtText(to));
+        auto it = vehicleIndex.find({to.x, to.y});
+        if (it == vehicleIndex.end()) r.Fail(p, "expected the cell of another vehicle, got " + AtText(to) + ", where none stands");
+        size_t j = it->second;
+        if ((partner[i] && *partner[i] != j) || (partner[j] && *partner[j] != i))
+            r.Fail(p, "expected a vehicle not linked to another one, but the link to " + AtText(to) +
+                          " conflicts with an earlier link");
+        partner[i] = j;
+        partner[j] = i;
+    }
+    for (size_t i = 0; i < L.vehicles.size(); ++i)
+        if (partner[i]) L.vehicles[i].link = L.vehicles[*partner[i]].at;
+
+    // Tunnels.
+    if (root.contains("tunnels")) {
+        const json& tunnels = r.List(root, "$", "tunnels", "a list of tunnels");
+        for (size_t i = 0; i < tunnels.size(); ++i) {
+            std::string p = "$.tunnels[" + std::to_string(i) + "]";
+            r.Fields(tunnels[i], p, {"at", "vehicles"});
+            LevelFile::Tunnel t;
+            t.at = r.Cell(tunnels[i], p, "at");
+            const LevelFile::Cell* c = findCell(t.at);
+            if (!c || !c->tunnel)
+                r.Fail(p + ".at", "expected a tunnel cell (T), got " + AtText(t.at) + ", which is " +
+                                      (c ? "no tunnel" : "no cell of the board"));
+            if (L.TunnelAt(t.at)) r.Fail(p + ".at", "expected a tunnel not listed before, got " + AtText(t.at) + " again");
+            const json& list = r.List(tunnels[i], p, "vehicles", "a list of the vehicles waiting in the tunnel");
+            for (size_t k = 0; k < list.size(); ++k) {
+                std::string vp = p + ".vehicles[" + std::to_string(k) + "]";
+                r.Fields(list[k], vp, {"type", "color", "second", "hidden"});
+                t.vehicles.push_back(ReadLook(r, list[k], vp));
+            }
+            // The queue only moves when the mouth's vehicle drives off.
+            if (!t.vehicles.empty() && !L.VehicleAt(t.at))
+                r.Fail(p + ".at", "expected a vehicle standing on the tunnel mouth " + AtText(t.at) +
+                                      ": the tunnel's vehicles come out only when it leaves");
+            L.tunnels.push_back(std::move(t));
+        }
+    }
+
+    // Queues.
+    if (root.contains("queues")) {
+        const json& queues = r.List(root, "$", "queues", "a list of passenger queues");
+        for (size_t i = 0; i < queues.size(); ++i) {
+            std::string p = "$.queues[" + std::to_string(i) + "]";
+            r.Fields(queues[i], p, {"passengers", "length", "spacing", "position"});
+            LevelFile::Queue q;
+            const json& list = r.List(queues[i], p, "passengers", "a list of colour names, front first");
+            for (size_t k = 0; k < list.size(); ++k)
+                q.passengers.push_back(r.Color(list[k], p + ".passengers[" + std::to_string(k) + "]"));
+            q.length = r.Int(queues[i], p, "length", 4);
+            if (q.length < 1) r.Fail(p + ".length", "expected at least 1 visible slot");
+            if (queues[i].contains("spacing")) q.spacing = r.Number(queues[i], p, "spacing", 1.0f);
+            if (queues[i].contains("position")) q.position = r.Vec3(queues[i], p, "position");
+            L.queues.push_back(std::move(q));
+        }
+    }
+
+    if (root.contains("camera")) {
+        const json& cam = root.at("camera");
+        r.Fields(cam, "$.camera", {"init", "play"});
+        auto pose = [&](const char* key) -> std::optional<LevelFile::CameraPose> {
+            if (!cam.contains(key)) return std::nullopt;
+            std::string p = std::string("$.camera.") + key;
+            r.Fields(cam.at(key), p, {"position", "euler"});
+            LevelFile::CameraPose pose;
+            if (!cam.at(key).contains("position")) r.Fail(p + ".position", "expected three numbers [x, y, z]");
+            pose.position = r.Vec3(cam.at(key), p, "position");
+            if (cam.at(key).contains("euler")) pose.euler = r.Vec3(cam.at(key), p, "euler");
+            return pose;
+        };
+        L.cameraInit = pose("init");
+        L.cameraPlay = pose("play");
+    }
+
+    if (root.contains("tutorial")) {
+        const json& tut = root.at("tutorial");
+        r.Fields(tut, "$.tutorial", {"stages"});
+        const json& stages = r.List(tut, "$.tutorial", "stages", "a list of tutorial stages");
+        for (size_t i = 0; i < stages.size(); ++i) {
+            std::string p = "$.tutorial.stages[" + std::to_string(i) + "]";
+            r.Fields(stages[i], p, {"text", "snapTo", "stageDelay", "enableControlsDelay"});
+            LevelFile::TutorialStage s;
+            s.text = r.String(stages[i], p, "text", "");
+            s.stageDelay = r.Number(stages[i], p, "stageDelay", 0.0f);
+            s.enableControlsDelay = r.Number(stages[i], p, "enableControlsDelay", 0.0f);
+            if (stages[i].contains("snapTo")) {
+                const json& snap = stages[i].at("snapTo");
+                std::string sp = p + ".snapTo";
+                r.Fields(snap, sp, {"cell", "booster", "element"});
+                if (snap.size() != 1) r.Fail(sp, "expected exactly one of cell, booster, element");
+                if (snap.contains("cell")) {
+                    s.target = LevelFile::TutorialStage::Target::Cell;
+                    s.cell = r.Cell(snap, sp, "cell");
+                    if (!findCell(s.cell))
+                        r.Fail(sp + ".cell", "expected a cell of the board, got " + AtText(s.cell) + ", where the board has none");
+                } else if (snap.contains("booster")) {
+                    s.target = LevelFile::TutorialStage::Target::Booster;
+                    s.booster = r.Int(snap, sp, "booster", 0);
+                    if (s.booster < 1 || s.booster > 4) r.Fail(sp + ".booster", "expected a booster number from 1 to 4");
+                } else {
+                    s.target = LevelFile::TutorialStage::Target::Element;
+                    s.element = r.String(snap, sp, "element", "");
+                    if (s.element.empty()) r.Fail(sp + ".element", "expected the name of a screen element");
+                }
+            }
+            L.tutorial.push_back(std::move(s));
+        }
+    }
+    return L;
+}
