@@ -1,0 +1,7 @@
+#include "Game/Scripts/Core/UIElement.h"
+
+#include "Engine/Scene/GameObject.h"
+
+void UIElement::Show() { gameObject().SetActive(true); }
+
+void UIElement::Hide() { gameObject().SetActive(false); }
