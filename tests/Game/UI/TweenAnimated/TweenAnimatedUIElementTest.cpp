@@ -186,9 +186,9 @@ TEST_F(TweenAnimatedUIElementTest, ShowDuringAPendingHideCancelsTheSwitchOff) {
     EXPECT_NEAR(group->alpha, 1, 1e-5f);  // the fade-in took over from the fade-out
 }
 
-class AnimationTest : public TweenAnimatedUIElementTest {};
+class TweenAnimationTest : public TweenAnimatedUIElementTest {};
 
-TEST_F(AnimationTest, ScaleFromTheFarEndPopsBackToRest) {
+TEST_F(TweenAnimationTest, ScaleFromTheFarEndPopsBackToRest) {
     GameObject* go = scene.CreateGameObject("Badge");
     go->AddComponent<RectTransform>();
     auto* scale = go->AddComponent<ScaleAnimation>();
@@ -204,7 +204,7 @@ TEST_F(AnimationTest, ScaleFromTheFarEndPopsBackToRest) {
     EXPECT_EQ(go->transform().localScale(), Vector3(1, 1, 1));
 }
 
-TEST_F(AnimationTest, PlayingAgainLeavesOnlyTheNewTween) {
+TEST_F(TweenAnimationTest, PlayingAgainLeavesOnlyTheNewTween) {
     GameObject* go = scene.CreateGameObject("Badge");
     go->AddComponent<RectTransform>();
     auto* scale = go->AddComponent<ScaleAnimation>();
@@ -220,7 +220,7 @@ TEST_F(AnimationTest, PlayingAgainLeavesOnlyTheNewTween) {
     EXPECT_NEAR(go->transform().localScale().x, 2, 1e-5f);
 }
 
-TEST_F(AnimationTest, TranslateFromTheOffsetSlidesBackToTheRestPosition) {
+TEST_F(TweenAnimationTest, TranslateFromTheOffsetSlidesBackToTheRestPosition) {
     GameObject* go = scene.CreateGameObject("Banner");
     auto* rt = go->AddComponent<RectTransform>();
     rt->SetAnchoredPosition({0, 50});
@@ -236,7 +236,7 @@ TEST_F(AnimationTest, TranslateFromTheOffsetSlidesBackToTheRestPosition) {
     EXPECT_EQ(rt->anchoredPosition3D(), Vector3(0, 50, 0));
 }
 
-TEST_F(AnimationTest, AFadeWithoutAGroupOfItsOwnUsesTheOneItIsGiven) {
+TEST_F(TweenAnimationTest, AFadeWithoutAGroupOfItsOwnUsesTheOneItIsGiven) {
     GameObject* go = scene.CreateGameObject("Hint");
     auto* fade = go->AddComponent<FadeAnimation>();
     fade->_canvasGroup = group;
