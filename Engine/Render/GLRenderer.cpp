@@ -13,6 +13,7 @@
 #include "Engine/Render/Light.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/RenderSettings.h"
+#include "Engine/Render/ScreenBatch.h"
 #include "Engine/Render/WorldBend.h"
 
 namespace Engine {
@@ -57,7 +58,9 @@ struct GLTexture {
 
 struct GLRenderer::Impl {
     Options options;
-    GLProgram world;
+    GLProgram world, sprite, screen;
+    GLuint spriteVao = 0, spriteVbo = 0, spriteIbo = 0;
+    GLuint screenVao = 0, screenVbo = 0, screenIbo = 0;
     std::unordered_map<uint64_t, GLMesh> meshes;
     std::unordered_map<uint64_t, GLTexture> textures;
     GLuint instanceVbo = 0;
@@ -73,6 +76,45 @@ struct GLRenderer::Impl {
 
     void Init() {
         world.Build("world", GLShaders::kWorldVertex, GLShaders::kWorldFragment);
+        sprite.Build("sprite", GLShaders::kSpriteVertex, GLShaders::kSpriteFragment);
+        screen.Build("screen", GLShaders::kScreenVertex, GLShaders::kScreenFragment);
+        auto off = [](size_t o) { return reinterpret_cast<const void*>(o); };
+        glGenVertexArrays(1, &spriteVao);
+        glGenBuffers(1, &spriteVbo);
+        glGenBuffers(1, &spriteIbo);
+        glBindVertexArray(spriteVao);
+        glBindBuffer(GL_ARRAY_BUFFER, spriteVbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, spriteIbo);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), off(offsetof(SpriteVertex, pos)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), off(offsetof(SpriteVertex, u)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SpriteVertex), off(offsetof(SpriteVertex, color)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), off(offsetof(SpriteVertex, mode)));
+        glGenVertexArrays(1, &screenVao);
+        glGenBuffers(1, &screenVbo);
+        glGenBuffers(1, &screenIbo);
+        glBindVertexArray(screenVao);
+        glBindBuffer(GL_ARRAY_BUFFER, screenVbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, screenIbo);
+        const GLsizei ss = sizeof(ScreenVertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, ss, off(offsetof(ScreenVertex, x)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, ss, off(offsetof(ScreenVertex, u)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, ss, off(offsetof(ScreenVertex, color)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, ss, off(offsetof(ScreenVertex, localX)));
+        glEnableVertexAttribArray(4);
+        glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, ss, off(offsetof(ScreenVertex, radius)));
+        glEnableVertexAttribArray(5);
+        glVertexAttribPointer(5, 4, GL_UNSIGNED_BYTE, GL_TRUE, ss, off(offsetof(ScreenVertex, outlineColor)));
+        glEnableVertexAttribArray(6);
+        glVertexAttribPointer(6, 1, GL_FLOAT, GL_FALSE, ss, off(offsetof(ScreenVertex, mode)));
+        glBindVertexArray(0);
         glGenBuffers(1, &instanceVbo);
         GLint maxSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
@@ -299,16 +341,16 @@ struct GLRenderer::Impl {
         }
     }
 
-    void SetBend() {
+    void SetBend(GLProgram& p) {
         WorldBend b = WorldBend::FromGlobals();
-        world.Set("u_BendOn", b.on ? 1 : 0);
-        world.Set("u_Waves", b.waves ? 1 : 0);
-        world.Set("u_CurveOrigin", b.origin);
-        world.Set("u_ReferenceDirection", b.referenceDirection);
-        world.Set("u_Curvature", b.curvature);
-        world.Set("u_BendScale", b.scale);
-        world.Set("u_FlatMargin", b.flatMargin);
-        world.Set("u_WaveFrequency", b.waveFrequency);
+        p.Set("u_BendOn", b.on ? 1 : 0);
+        p.Set("u_Waves", b.waves ? 1 : 0);
+        p.Set("u_CurveOrigin", b.origin);
+        p.Set("u_ReferenceDirection", b.referenceDirection);
+        p.Set("u_Curvature", b.curvature);
+        p.Set("u_BendScale", b.scale);
+        p.Set("u_FlatMargin", b.flatMargin);
+        p.Set("u_WaveFrequency", b.waveFrequency);
     }
 
     // Light-space projection that holds every shadow caster.
@@ -347,11 +389,16 @@ GLRenderer::~GLRenderer() {
     glDeleteFramebuffers(1, &impl_->shadowFbo);
     glDeleteTextures(1, &impl_->shadowTex);
     glDeleteTextures(1, &impl_->whiteTex);
+    GLuint vaos[] = {impl_->spriteVao, impl_->screenVao};
+    glDeleteVertexArrays(2, vaos);
+    GLuint bufs[] = {impl_->spriteVbo, impl_->spriteIbo, impl_->screenVbo, impl_->screenIbo};
+    glDeleteBuffers(4, bufs);
 }
 
 int GLRenderer::msaaSamples() const { return impl_->samples; }
 
-void GLRenderer::Draw(const DrawList& list, const RenderView& view, const ScreenBatch* overlay) {
+void GLRenderer::Draw(const DrawList& list, const SpriteList& sprites, const RenderView& view,
+                      const ScreenBatch* overlay) {
     Impl& d = *impl_;
     d.ReleaseFreed();
     d.EnsureTargets(view.width, view.height);
@@ -361,7 +408,7 @@ void GLRenderer::Draw(const DrawList& list, const RenderView& view, const Screen
     w.Use();
     w.Set("u_ShadowMap", 0);
     w.Set("u_Texture", 1);
-    d.SetBend();
+    d.SetBend(w);
 
     const Light* light = Light::main();
     Vector3 lightDir = light ? light->transform().forward().Normalized() : Vector3{0.3f, -1.0f, 0.4f}.Normalized();
@@ -445,7 +492,76 @@ void GLRenderer::Draw(const DrawList& list, const RenderView& view, const Screen
         glDisable(GL_BLEND);
     }
 
-    (void)overlay;
+    if (!sprites.empty()) {
+        // Labels and particles: blended over the scene, hidden behind what stands in front.
+        GLProgram& sp = d.sprite;
+        sp.Use();
+        sp.Set("u_Texture", 1);
+        sp.Set("u_ViewProj", view.projection * view.view);
+        sp.Set("u_Fog", RenderSettings::fog ? 1 : 0);
+        sp.Set("u_FogColor", Vector3{fc.r, fc.g, fc.b});
+        sp.Set("u_FogRange", Vector2{RenderSettings::fogStartDistance, RenderSettings::fogEndDistance});
+        sp.Set("u_CameraPos", view.position);
+        d.SetBend(sp);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glBindVertexArray(d.spriteVao);
+        glBindBuffer(GL_ARRAY_BUFFER, d.spriteVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sprites.vertices.size() * sizeof(SpriteVertex)),
+                     sprites.vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(sprites.indices.size() * 4),
+                     sprites.indices.data(), GL_STREAM_DRAW);
+        glActiveTexture(GL_TEXTURE1);
+        for (const SpriteDraw& sd : sprites.draws) {
+            glBindTexture(GL_TEXTURE_2D, d.TextureOf(sd.texture.get()));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sd.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<size_t>(sd.firstIndex) * 4));
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+
+    if (overlay && !overlay->empty()) {
+        GLProgram& sc = d.screen;
+        sc.Use();
+        sc.Set("u_Texture", 1);
+        const float scale = std::max(overlay->pixelScale, 0.01f);
+        sc.Set("u_ScreenSize", Vector2{view.width / scale, view.height / scale});
+        sc.Set("u_PixelScale", scale);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glBindVertexArray(d.screenVao);
+        glBindBuffer(GL_ARRAY_BUFFER, d.screenVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(overlay->vertices.size() * sizeof(ScreenVertex)),
+                     overlay->vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(overlay->indices.size() * 4),
+                     overlay->indices.data(), GL_STREAM_DRAW);
+        glActiveTexture(GL_TEXTURE1);
+        for (const ScreenDraw& sd : overlay->draws) {
+            if (sd.clipped) {
+                // Window pixels, y down, to drawable pixels, y up.
+                int x0 = static_cast<int>(std::floor(sd.clip.x * scale));
+                int y1 = static_cast<int>(std::ceil((sd.clip.y + sd.clip.height) * scale));
+                int x1 = static_cast<int>(std::ceil((sd.clip.x + sd.clip.width) * scale));
+                int y0 = static_cast<int>(std::floor(sd.clip.y * scale));
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(x0, view.height - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            glBindTexture(GL_TEXTURE_2D, d.TextureOf(sd.texture.get()));
+            sc.Set("u_HasTexture", sd.texture && sd.texture->format() == Texture::Format::RGBA8 ? 1 : 0);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sd.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<size_t>(sd.firstIndex) * 4));
+        }
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
+    }
 
     if (d.samples > 1) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, d.msFbo);

@@ -24,7 +24,8 @@ public:
     int msaaSamples() const;
 
 protected:
-    void Draw(const DrawList& list, const RenderView& view, const ScreenBatch* overlay) override;
+    void Draw(const DrawList& list, const SpriteList& sprites, const RenderView& view,
+              const ScreenBatch* overlay) override;
 
 private:
     struct Impl;

@@ -10,7 +10,8 @@ public:
     bool headless() const override { return true; }
 
 protected:
-    void Draw(const DrawList& list, const RenderView& view, const ScreenBatch* overlay) override;
+    void Draw(const DrawList& list, const SpriteList& sprites, const RenderView& view,
+              const ScreenBatch* overlay) override;
 };
 
 }  // namespace Engine

@@ -1,9 +1,12 @@
 #include "Engine/Render/Renderer.h"
 
+#include "Engine/Render/ScreenBatch.h"
+
 namespace Engine {
 
 void Renderer::Render(const Scene* scene, const RenderView& view, const ScreenBatch* overlay) {
     list_.Build(scene, view);
+    sprites_.Build(scene, view);
     long long frames = stats_.frames;
     stats_ = {};
     stats_.frames = frames + 1;
@@ -13,7 +16,12 @@ void Renderer::Render(const Scene* scene, const RenderView& view, const ScreenBa
     stats_.outlined = list_.outlined;
     stats_.transparent = list_.transparentCount;
     stats_.drawCalls = static_cast<int>(list_.shadow.size() + list_.opaque.size() + list_.outline.size() + list_.transparent.size());
-    Draw(list_, view, overlay);
+    stats_.textLabels = sprites_.labels;
+    stats_.particles = sprites_.particles;
+    stats_.glyphs = sprites_.glyphs + (overlay ? overlay->glyphs : 0);
+    stats_.screenQuads = overlay ? overlay->shapes + overlay->glyphs : 0;
+    stats_.drawCalls += static_cast<int>(sprites_.draws.size()) + (overlay ? static_cast<int>(overlay->draws.size()) : 0);
+    Draw(list_, sprites_, view, overlay);
 }
 
 bool Renderer::SaveScreenshot(const std::string& path, std::string* error) {

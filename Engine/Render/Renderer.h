@@ -9,6 +9,7 @@
 #include "Engine/Render/Image.h"
 #include "Engine/Render/RenderStats.h"
 #include "Engine/Render/RenderView.h"
+#include "Engine/Render/SpriteList.h"
 
 namespace Engine {
 
@@ -24,6 +25,7 @@ public:
     // Counts of the last frame.
     const RenderStats& stats() const { return stats_; }
     const DrawList& lastDrawList() const { return list_; }
+    const SpriteList& lastSprites() const { return sprites_; }
 
     // The last frame's pixels, top row first; false when the backend has none.
     virtual bool ReadPixels(Image& out) { return false; }
@@ -32,11 +34,13 @@ public:
     virtual bool headless() const = 0;
 
 protected:
-    virtual void Draw(const DrawList& list, const RenderView& view, const ScreenBatch* overlay) = 0;
+    virtual void Draw(const DrawList& list, const SpriteList& sprites, const RenderView& view,
+                      const ScreenBatch* overlay) = 0;
     RenderStats stats_;
 
 private:
     DrawList list_;
+    SpriteList sprites_;
 };
 
 }  // namespace Engine

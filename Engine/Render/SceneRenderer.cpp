@@ -1,6 +1,8 @@
 #include "Engine/Render/SceneRenderer.h"
 
 #include "Engine/Platform/Window.h"
+#include "Engine/Render/SpriteLibrary.h"
+#include "Engine/UI/UiSystem.h"
 #include "Engine/Scene/Scene.h"
 
 namespace Engine {
@@ -28,8 +30,36 @@ void SceneRenderer::Render(Scene& scene) {
         w = d.x;
         h = d.y;
     }
-    backend_->Render(&scene, MakeView(w, h));
+    RenderView view = MakeView(w, h);
+    overlay_.Clear();
+    if (window_) {
+        Vector2Int ws = window_->size();
+        overlay_.pixelScale = ws.x > 0 ? static_cast<float>(w) / ws.x : 1.0f;
+    } else {
+        overlay_.pixelScale = 1.0f;
+    }
+    UI::UiSystem::BuildDrawList(scene, uiList_);
+    AppendUi(uiList_, overlay_);
+    if (extraOverlay) {
+        overlay_.SetClip(std::nullopt);
+        extraOverlay(overlay_);
+    }
+    backend_->Render(&scene, view, &overlay_);
     if (window_) window_->SwapBuffers();
+}
+
+void SceneRenderer::AppendUi(const UI::UiDrawList& list, ScreenBatch& out) {
+    for (const auto& cmd : list.commands) {
+        if (const auto* r = std::get_if<UI::UiRoundedRect>(&cmd)) {
+            out.SetClip(r->clip.clipped ? std::optional<UI::Rect>(r->clip.clip) : std::nullopt);
+            out.RoundedRect(r->rect, r->cornerRadius, r->color, r->outlineColor, r->outlineWidth,
+                            SpriteLibrary::Get(r->sprite));
+        } else if (const auto* t = std::get_if<UI::UiTextRun>(&cmd)) {
+            out.SetClip(t->clip.clipped ? std::optional<UI::Rect>(t->clip.clip) : std::nullopt);
+            out.Text(t->text, t->rect, t->fontSize, t->color, UI::AnchorFractionX(t->alignment),
+                     UI::AnchorFractionY(t->alignment), t->bold);
+        }
+    }
 }
 
 bool SceneRenderer::SaveScreenshot(const std::filesystem::path& file, std::string& error) {

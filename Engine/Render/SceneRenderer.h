@@ -9,6 +9,8 @@
 
 #include "Engine/Platform/IRenderer.h"
 #include "Engine/Render/Renderer.h"
+#include "Engine/Render/ScreenBatch.h"
+#include "Engine/UI/UiDrawList.h"
 
 namespace Engine {
 
@@ -26,6 +28,15 @@ public:
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;
 
     Renderer& backend() { return *backend_; }
+    // The screen layer of the last frame: the widgets' draw list and the
+    // shapes it became. Code may add its own shapes through `extraOverlay`
+    // (filled before each frame's widgets, drawn over them).
+    const UI::UiDrawList& uiDrawList() const { return uiList_; }
+    const ScreenBatch& overlay() const { return overlay_; }
+    std::function<void(ScreenBatch&)> extraOverlay;
+
+    // Turns widget primitives into screen shapes.
+    static void AppendUi(const UI::UiDrawList& list, ScreenBatch& out);
     // Replaces the camera as the source of the view (tests, captures).
     std::function<RenderView(int drawableWidth, int drawableHeight)> viewSource;
 
@@ -35,6 +46,8 @@ public:
 private:
     RenderView MakeView(int w, int h) const;
     std::unique_ptr<Renderer> backend_;
+    UI::UiDrawList uiList_;
+    ScreenBatch overlay_;
     Window* window_;
     int headlessWidth_, headlessHeight_;
     static inline SceneRenderer* current_ = nullptr;

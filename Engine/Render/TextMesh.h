@@ -1,0 +1,34 @@
+#pragma once
+// A text label in the world: the tunnel count, a parked vehicle's seats, the
+// tray bases' "LVL" and price, the road's level numbers. The text lies in the
+// object's local x-y plane (reading along +x, facing -z) unless it faces the
+// camera; its glyphs are rasterised at the size they have on screen, so
+// labels stay crisp at any distance.
+#include <string>
+#include <vector>
+
+#include "Engine/Math/Math.h"
+#include "Engine/Scene/Component.h"
+
+namespace Engine {
+
+class TextMesh : public Component {
+public:
+    std::string text;
+    float characterSize = 0.4f;  // line height in world units (times the object's scale)
+    Color color = Color::white();
+    // Which point of the text block sits on the object: 0..1 from left to
+    // right and from top to bottom.
+    float anchorX = 0.5f, anchorY = 0.5f;
+    float alignX = 0.5f;   // lines within the block: 0 left, 0.5 centred, 1 right
+    bool faceCamera = false;
+    bool heavy = false;
+
+    static const std::vector<TextMesh*>& All();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Engine
