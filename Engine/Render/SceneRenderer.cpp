@@ -1,6 +1,10 @@
 #include "Engine/Render/SceneRenderer.h"
 
+#include <algorithm>
+
+#include "Engine/Platform/Screen.h"
 #include "Engine/Platform/Window.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/SpriteLibrary.h"
 #include "Engine/UI/UiSystem.h"
 #include "Engine/Scene/Scene.h"
@@ -19,8 +23,21 @@ SceneRenderer::~SceneRenderer() {
 
 RenderView SceneRenderer::MakeView(int w, int h) const {
     if (viewSource) return viewSource(w, h);
-    // No camera yet: a view over the origin from above and behind, like the board's.
+    if (const Camera* cam = Camera::main()) return ViewOf(*cam, w, h);
+    // No camera: a view over the origin from above and behind, like the board's.
     return RenderView::Perspective({0, 12, -9}, Quaternion::Euler(55, 0, 0), 45, 0.3f, 200, w, h);
+}
+
+RenderView SceneRenderer::ViewOf(const Camera& cam, int w, int h) {
+    RenderView v;
+    v.width = std::max(1, w);
+    v.height = std::max(1, h);
+    v.view = cam.worldToCameraMatrix();
+    v.projection = cam.projectionMatrix();
+    v.position = cam.transform().position();
+    v.forward = cam.transform().forward();
+    v.clearColor = cam.backgroundColor;
+    return v;
 }
 
 void SceneRenderer::Render(Scene& scene) {
@@ -29,6 +46,10 @@ void SceneRenderer::Render(Scene& scene) {
         Vector2Int d = window_->drawableSize();
         w = d.x;
         h = d.y;
+        // The camera's screen maths and the drawn frame must agree on the size.
+        Vector2Int ws = window_->size();
+        Screen::SetSize(ws.x, ws.y);
+        Screen::SetDpiScale(ws.x > 0 ? static_cast<float>(w) / ws.x : 1.0f);
     }
     RenderView view = MakeView(w, h);
     overlay_.Clear();

@@ -14,6 +14,7 @@
 
 namespace Engine {
 
+class Camera;
 class Window;
 
 class SceneRenderer : public IRenderer {
@@ -39,6 +40,9 @@ public:
     static void AppendUi(const UI::UiDrawList& list, ScreenBatch& out);
     // Replaces the camera as the source of the view (tests, captures).
     std::function<RenderView(int drawableWidth, int drawableHeight)> viewSource;
+
+    // What `camera` sees, drawn into `drawableWidth` x `drawableHeight` pixels.
+    static RenderView ViewOf(const Camera& camera, int drawableWidth, int drawableHeight);
 
     // The renderer of the running game, or null.
     static SceneRenderer* Current() { return current_; }

@@ -6,7 +6,7 @@
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/RenderView.h"
 #include "Engine/Render/TextLayout.h"
-#include "Engine/Render/TextMesh.h"
+#include "Engine/Render/TextLabel.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 
@@ -73,7 +73,7 @@ void SpriteList::Build(const Scene* scene, const RenderView& view) {
         }
     }
 
-    for (const TextMesh* tm : TextMesh::All()) {
+    for (const TextLabel* tm : TextLabel::All()) {
         if (scene && &tm->gameObject().scene() != scene) continue;
         if (tm->text.empty() || tm->color.a <= 0) continue;
         const Transform& t = tm->transform();

@@ -3,7 +3,11 @@
 #include <cstdio>
 #include <stb_image.h>
 
+#include "Engine/Platform/Screen.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/Light.h"
+#include "Engine/Render/SceneRenderer.h"
+#include "Engine/Render/ScreenBatch.h"
 #include "Engine/Render/MeshBuilder.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/WorldBend.h"
@@ -51,8 +55,8 @@ protected:
 };
 
 // The projected centre of each cube shows its colour, wherever it stands:
-// the CPU projection and what GL draws agree.
-TEST_F(GLRendererTest, CubeColourAtItsProjectedCentre) {
+// the camera's world-to-screen maths and what GL draws agree.
+TEST_F(GLRendererTest, CubeColourAtTheCamerasScreenPoint) {
     struct Case {
         Vector3 at;
         Color color;
@@ -60,11 +64,17 @@ TEST_F(GLRendererTest, CubeColourAtItsProjectedCentre) {
                  {{1.6f, 0.5f, 1.0f}, Color::Hex(0x20ff40)},
                  {{-1.5f, -0.5f, -1.5f}, Color::Hex(0x3050ff)},
                  {{0.8f, 1.0f, 3.5f}, Color::Hex(0xffd020)}};
-    RenderView v = View();
+    Screen::SetSize(drawableWidth(), drawableHeight());
+    auto* camGo = GameObject::Create("camera");
+    camGo->transform().SetPosition({0.5f, 8, -7});
+    camGo->transform().SetEulerAngles({50, -4, 0});
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->fieldOfView = 50;
+    cam->backgroundColor = kClear;
     for (const auto& c : cases) Cube(c.at, c.color, 0.6f);
-    Image img = Frame(v);
+    Image img = Frame(SceneRenderer::ViewOf(*cam, drawableWidth(), drawableHeight()));
     for (const auto& c : cases) {
-        Vector3 px = v.WorldToPixel(c.at);
+        Vector3 px = cam->WorldToScreenPoint(c.at);
         ASSERT_GT(px.x, 0);
         ASSERT_LT(px.x, img.width);
         Color got = img.At(static_cast<int>(px.x), static_cast<int>(px.y));
@@ -72,6 +82,31 @@ TEST_F(GLRendererTest, CubeColourAtItsProjectedCentre) {
                                         << px.x << "," << px.y << " is " << Str(got);
     }
     EXPECT_TRUE(Near(img.At(2, 2), kClear)) << Str(img.At(2, 2));
+    Screen::Reset();
+}
+
+// Screen shapes: rounded corners leave the corner pixel to the scene, an
+// outline runs inside the edge, and text puts ink inside its rectangle.
+TEST_F(GLRendererTest, ScreenShapesAndTextOverTheScene) {
+    RenderView v = View();
+    Cube({0, 0, 0}, Color::Hex(0xff2020), 1.0f);
+    ScreenBatch overlay;
+    const Color panel = Color::Hex(0xffffff), ring = Color::Hex(0x2050e0), ink = Color::Hex(0x101010);
+    overlay.RoundedRect({20, 20, 120, 80}, 24, panel, ring, 4);
+    overlay.Text("88", {20, 20, 120, 80}, 48, ink);
+    renderer->Render(&fixture.scene, v, &overlay);
+    Image img;
+    ASSERT_TRUE(renderer->ReadPixels(img));
+    EXPECT_TRUE(Near(img.At(21, 21), kClear)) << "a rounded corner: " << Str(img.At(21, 21));
+    EXPECT_TRUE(Near(img.At(80, 22), ring, 0.1f)) << Str(img.At(80, 22));
+    EXPECT_TRUE(Near(img.At(30, 60), panel)) << Str(img.At(30, 60));
+    int inked = 0;
+    for (int y = 20; y < 100; ++y)
+        for (int x = 20; x < 140; ++x) inked += Near(img.At(x, y), ink, 0.1f) ? 1 : 0;
+    EXPECT_GT(inked, 150);
+    // Nothing of the text outside its rectangle's band of lines.
+    for (int x = 0; x < img.width; ++x) EXPECT_FALSE(Near(img.At(x, 140), ink, 0.1f));
+    EXPECT_EQ(renderer->stats().screenQuads, 3);
 }
 
 // An outline appears around the silhouette while "_Outline" is set and not at 0.

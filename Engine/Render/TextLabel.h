@@ -12,7 +12,7 @@
 
 namespace Engine {
 
-class TextMesh : public Component {
+class TextLabel : public Component {
 public:
     std::string text;
     float characterSize = 0.4f;  // line height in world units (times the object's scale)
@@ -24,7 +24,7 @@ public:
     bool faceCamera = false;
     bool heavy = false;
 
-    static const std::vector<TextMesh*>& All();
+    static const std::vector<TextLabel*>& All();
 
 protected:
     void OnEnable() override;
