@@ -1,0 +1,103 @@
+#include "Engine/Platform/JsonReader.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Engine {
+
+JsonReader::JsonReader(const nlohmann::json& node, std::string file, std::string path)
+    : node_(&node), file_(std::move(file)), path_(std::move(path)) {}
+
+std::string JsonReader::Found() const {
+    const auto& n = *node_;
+    std::string text = n.dump();
+    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    return text;
+}
+
+void JsonReader::Fail(std::string_view expected) const {
+    throw ResourceError(file_ + ": " + where() + ": expected " + std::string(expected) + ", found " + Found());
+}
+
+void JsonReader::ExpectObject() const {
+    if (!node_->is_object()) Fail("an object");
+}
+
+void JsonReader::ExpectArray() const {
+    if (!node_->is_array()) Fail("a list");
+}
+
+bool JsonReader::Has(std::string_view key) const {
+    if (!node_->is_object()) return false;
+    auto it = node_->find(key);
+    return it != node_->end() && !it->is_null();
+}
+
+JsonReader JsonReader::operator[](std::string_view key) const {
+    ExpectObject();
+    std::string sub = path_.empty() ? std::string(key) : path_ + "." + std::string(key);
+    auto it = node_->find(key);
+    if (it == node_->end())
+        throw ResourceError(file_ + ": " + sub + ": expected a value, the field is missing");
+    return JsonReader(*it, file_, std::move(sub));
+}
+
+std::optional<JsonReader> JsonReader::Optional(std::string_view key) const {
+    if (!Has(key)) {
+        ExpectObject();
+        return std::nullopt;
+    }
+    return (*this)[key];
+}
+
+size_t JsonReader::Size() const {
+    ExpectArray();
+    return node_->size();
+}
+
+JsonReader JsonReader::operator[](size_t index) const {
+    ExpectArray();
+    if (index >= node_->size()) Fail("at least " + std::to_string(index + 1) + " entries");
+    return JsonReader((*node_)[index], file_, path_ + "[" + std::to_string(index) + "]");
+}
+
+float JsonReader::Float() const {
+    if (!node_->is_number()) Fail("a number");
+    double v = node_->get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) Fail("a finite number");
+    return static_cast<float>(v);
+}
+
+int JsonReader::Int() const {
+    if (!node_->is_number_integer()) Fail("a whole number");
+    if (node_->is_number_unsigned() ? node_->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())
+                                    : (node_->get<int64_t>() < std::numeric_limits<int>::min() ||
+                                       node_->get<int64_t>() > std::numeric_limits<int>::max()))
+        Fail("a 32-bit whole number");
+    return static_cast<int>(node_->get<int64_t>());
+}
+
+bool JsonReader::Bool() const {
+    if (!node_->is_boolean()) Fail("true or false");
+    return node_->get<bool>();
+}
+
+std::string JsonReader::String() const {
+    if (!node_->is_string()) Fail("a text");
+    return node_->get<std::string>();
+}
+
+float JsonReader::Float(std::string_view key, float fallback) const {
+    auto v = Optional(key);
+    return v ? v->Float() : fallback;
+}
+int JsonReader::Int(std::string_view key, int fallback) const {
+    auto v = Optional(key);
+    return v ? v->Int() : fallback;
+}
+bool JsonReader::Bool(std::string_view key, bool fallback) const {
+    auto v = Optional(key);
+    return v ? v->Bool() : fallback;
+}
+
+}  // namespace Engine
