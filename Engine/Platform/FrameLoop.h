@@ -3,13 +3,16 @@
 //   input          the feed (window events or a script) hands its events to
 //                  the input backend, then Input latches this frame's state;
 //   updates        Update of every active component (Start first for new ones);
-//   routines       waiting routines and delayed calls that are due;
-//   tweens         scaled-time tweens, then unscaled-time ones;
+//   routines       waiting routines and delayed calls that are due, then
+//                  the real-time waits (Async::Pump);
+//   tweens         scaled-time tweens, then unscaled-time ones; then every
+//                  playing sound takes the current mix (Audio::Update);
 //   late updates   LateUpdate of every active component;
 //   trigger exits  bodies that left a trigger volume are reported;
 //   destruction    everything destroyed during the frame goes, with OnDestroy;
 //   scene change   a scene load asked for during the frame takes effect;
 //   render         the renderer draws and presents the frame (none headless).
+// The input phase also lets the vibrator's timed patterns move on.
 // Time advances once, before the input phase.
 #include <functional>
 

@@ -8,7 +8,9 @@
 #include <iostream>
 #include <memory>
 
+#include "Engine/Audio/Audio.h"
 #include "Engine/Platform/FrameLoop.h"
+#include "Engine/Platform/Resources.h"
 #include "Engine/Platform/SceneManager.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Prefs/Prefs.h"
@@ -20,6 +22,7 @@
 #include "Engine/Time/Time.h"
 #include "Game/App/StateDump.h"
 #include "Game/Scenes/GameScenes.h"
+#include "Game/Scripts/Settings/SettingsFacade.h"
 
 namespace Commute {
 
@@ -58,6 +61,10 @@ bool GameApp::ResolveSaveDir(std::string& error) {
 
 int GameApp::Run() {
     std::string error;
+    // Broken settings stop the game here, with the file and the field, before
+    // any window opens.
+    Engine::Resources::SetRoot(options_.assetsDir);
+    if (!SettingsFacade::LoadOrReport(std::cerr)) return kExitFailure;
     if (!ResolveSaveDir(error)) {
         Say(error);
         return kExitUsage;
@@ -102,6 +109,12 @@ int GameApp::Run() {
             return kExitFailure;
         }
     }
+    // Headless runs keep the silent backend, which still times every sound.
+    Engine::Audio::UseNullBackend();
+    if (!options_.headless && !Engine::Audio::UseSdlBackend(error)) Say(error + "; playing without sound");
+    struct ReleaseAudio {
+        ~ReleaseAudio() { Engine::Audio::Reset(); }
+    } releaseAudio;
 
     int exitCode = kExitOk;
     Engine::Time::Reset();

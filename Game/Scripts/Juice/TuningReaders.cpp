@@ -1,0 +1,26 @@
+#include "Game/Scripts/Juice/TuningReaders.h"
+
+using Engine::JsonReader;
+
+Engine::Ease TuningReaders::Ease(const JsonReader& json) {
+    auto ease = Engine::ParseEase(json.String());
+    if (!ease) json.Fail("the name of an ease (Linear, InSine, OutSine, InOutSine, ... InOutBounce)");
+    return *ease;
+}
+
+Engine::Vector3 TuningReaders::Vector3(const JsonReader& json) {
+    if (!json.node().is_array() || json.node().size() != 3) json.Fail("three numbers [x, y, z]");
+    return {json[0].Float(), json[1].Float(), json[2].Float()};
+}
+
+Engine::AnimationCurve TuningReaders::Curve(const JsonReader& json) {
+    try {
+        return Engine::AnimationCurve::FromJson(json.node(), json.where());
+    } catch (const Engine::AnimationCurve::ParseError& e) {
+        throw Engine::ResourceError(json.file() + ": " + e.what());
+    }
+}
+
+FloatRange TuningReaders::FloatRangeOf(const JsonReader& json) { return {json["From"].Float(), json["To"].Float()}; }
+
+IntRange TuningReaders::IntRangeOf(const JsonReader& json) { return {json["From"].Int(), json["To"].Int()}; }
