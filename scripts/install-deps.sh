@@ -10,6 +10,7 @@ packages=(
   libepoxy-dev libglm-dev libimgui-dev nlohmann-json3-dev libcli11-dev libstb-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
+  libvorbis-dev  # only the sound generator, Tools/soundgen, needs it
 )
 
 missing=()
