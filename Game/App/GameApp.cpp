@@ -12,6 +12,7 @@
 #include "Engine/Platform/FrameLoop.h"
 #include "Engine/Platform/Resources.h"
 #include "Engine/Platform/SceneManager.h"
+#include "Engine/Platform/Screen.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Prefs/Prefs.h"
 #include "Engine/Render/GLRenderer.h"
@@ -30,6 +31,13 @@ namespace {
 
 uint64_t ClockSeed() {
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+void UpdateScreen(const Engine::Window& window) {
+    Engine::Vector2Int size = window.size();
+    Engine::Vector2Int pixels = window.drawableSize();
+    Engine::Screen::SetSize(size.x, size.y);
+    Engine::Screen::SetDpiScale(size.x > 0 ? static_cast<float>(pixels.x) / static_cast<float>(size.x) : 1.0f);
 }
 
 void Say(const std::string& line) { std::cerr << "commute: " << line << "\n"; }
@@ -85,6 +93,11 @@ int GameApp::Run() {
     Engine::Random::InitState(options_.seed ? *options_.seed : ClockSeed());
     LaunchOptions::SetCurrent(options_);
 
+    // A headless run sees the screen of the window it stands in for, so a
+    // script's pixels mean the same in both modes.
+    Engine::Screen::Reset();
+    Engine::Screen::SetSize(options_.windowWidth, options_.windowHeight);
+
     SdlSession sdl;
     std::unique_ptr<Engine::Window> window;
     std::unique_ptr<Engine::IRenderer> renderer;
@@ -102,6 +115,7 @@ int GameApp::Run() {
             Say(error);
             return kExitFailure;
         }
+        UpdateScreen(*window);
         try {
             renderer = std::make_unique<Engine::SceneRenderer>(std::make_unique<Engine::GLRenderer>(), window.get());
         } catch (const std::exception& e) {
@@ -132,6 +146,7 @@ int GameApp::Run() {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 if (e.type == SDL_QUIT) quit = true;
+                if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreen(*window);
             }
         });
 
