@@ -88,6 +88,14 @@ void RectTransform::SetPosition(Vector3 screenPoint) {
     anchoredPosition_ = local - AnchorReference(parent.localRect);
 }
 
+Vector2 RectTransform::pivotInParent() const {
+    return AnchorReference(ParentPlacement().localRect) + anchoredPosition_;
+}
+
+void RectTransform::SetPivotInParent(Vector2 p) {
+    anchoredPosition_ = p - AnchorReference(ParentPlacement().localRect);
+}
+
 Vector2 RectTransform::WindowToLocal(Vector2 windowPoint) const {
     return placement().toWindow.Inverse({windowPoint.x, Canvas::windowSize().y - windowPoint.y});
 }

@@ -83,6 +83,10 @@ public:
     Vector3 position() const;
     // Moves the pivot to a screen point by changing the anchored position.
     void SetPosition(Vector3 screenPoint);
+    // The pivot's place in the parent's units, from the parent's pivot (what
+    // a strip that scrolls inside its viewport moves).
+    Vector2 pivotInParent() const;
+    void SetPivotInParent(Vector2 p);
     // A window pixel (top left origin) in this widget's local units.
     Vector2 WindowToLocal(Vector2 windowPoint) const;
 

@@ -1,0 +1,41 @@
+#pragma once
+// Press feedback of a screen button: when the finger lands the button
+// shrinks to `_scaleOnClick` of its rest size, ticks the haptics and plays
+// its tap sound; when the finger lifts or slides off it grows back. Each
+// half-move takes half of `_duration`, on unscaled time. What the press does
+// is wired elsewhere; this only answers it.
+#include <functional>
+
+#include "Engine/Math/Math.h"
+#include "Engine/Scene/Object.h"
+#include "Game/Scripts/UI/Buttons/CustomizableButton.h"
+
+class SoundProfile;
+
+class ButtonScaler : public Engine::Component {
+public:
+    Engine::Vector3 _scaleOnClick{0.9f, 0.9f, 1};
+    float _duration = 0.3f;
+    const SoundProfile* _tapSoundProfile = nullptr;
+    Engine::Ref<CustomizableButton> _customizableButton;
+    Engine::Vector3 _initScale{1, 1, 1};
+    bool _pressed = false;
+
+    // Plays a tap sound on a host object. The sound manager installs it; until
+    // then presses are silent.
+    static inline std::function<void(Engine::GameObject& host, const SoundProfile* profile)> TapSoundPlayer;
+
+    // Authoring tool: puts the button inside a new holder object that takes
+    // over its anchors and place, and makes the button fill the holder.
+    void WrapWithParent();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void PressStarted();
+    void PressEnded();
+    void PointerLeft();
+    void ScaleTo(Engine::Vector3 scale);
+};
