@@ -5,6 +5,7 @@
 #include "Engine/Tween/TransformTweens.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Scripts/Core/HapticManager.h"
+#include "Game/Scripts/Core/Sound/AudioManager.h"
 
 void ButtonScaler::Awake() {
     _initScale = transform().localScale();
@@ -32,7 +33,7 @@ void ButtonScaler::ScaleTo(Engine::Vector3 scale) {
 void ButtonScaler::PressStarted() {
     _pressed = true;
     HapticManager::Play(HapticTypes::LightImpact);
-    if (TapSoundPlayer) TapSoundPlayer(gameObject(), _tapSoundProfile);
+    if (AudioManager* audio = AudioManager::Instance.Get()) audio->Play(&gameObject(), _tapSoundProfile);
     ScaleTo(Engine::Vector3::Scale(_initScale, _scaleOnClick));
 }
 

@@ -4,26 +4,21 @@
 // its tap sound; when the finger lifts or slides off it grows back. Each
 // half-move takes half of `_duration`, on unscaled time. What the press does
 // is wired elsewhere; this only answers it.
-#include <functional>
+#include <memory>
 
 #include "Engine/Math/Math.h"
 #include "Engine/Scene/Object.h"
+#include "Game/Scripts/Core/Sound/SoundProfile.h"
 #include "Game/Scripts/UI/Buttons/CustomizableButton.h"
-
-class SoundProfile;
 
 class ButtonScaler : public Engine::Component {
 public:
     Engine::Vector3 _scaleOnClick{0.9f, 0.9f, 1};
     float _duration = 0.3f;
-    const SoundProfile* _tapSoundProfile = nullptr;
+    std::shared_ptr<SoundProfile> _tapSoundProfile;
     Engine::Ref<CustomizableButton> _customizableButton;
     Engine::Vector3 _initScale{1, 1, 1};
     bool _pressed = false;
-
-    // Plays a tap sound on a host object. The sound manager installs it; until
-    // then presses are silent.
-    static inline std::function<void(Engine::GameObject& host, const SoundProfile* profile)> TapSoundPlayer;
 
     // Authoring tool: puts the button inside a new holder object that takes
     // over its anchors and place, and makes the button fill the holder.

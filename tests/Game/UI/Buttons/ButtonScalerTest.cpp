@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Async/Task.h"
+#include "Engine/Audio/Audio.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Game/Scripts/Core/Sound/AudioManager.h"
 #include "Game/Scripts/UI/Buttons/ButtonScaler.h"
+#include "tests/Engine/Audio/AudioTestSupport.h"
 #include "Game/Scripts/UI/Buttons/CustomizableButton.h"
 #include "tests/Game/UI/UiPlaySupport.h"
 
@@ -16,14 +21,26 @@ protected:
         scaler = img->gameObject().AddComponent<ButtonScaler>();
         scaler->_scaleOnClick = {0.9f, 0.9f, 1};
         scaler->_duration = 0.3f;
-        ButtonScaler::TapSoundPlayer = [this](GameObject& host, const SoundProfile*) { sounds.push_back(host.name()); };
+        Async::Reset();
+        Audio::UseNullBackend();
+        auto mixer = TestSupport::AudioFixture::TestMixer();
+        auto* audio = scene.CreateGameObject("AudioManager")->AddComponent<AudioManager>();
+        audio->_masterMixer = mixer;
+        audio->_snapshots = {{AudioMixerSnapshotType::Default, mixer->FindSnapshot("Default")}};
+        scaler->_tapSoundProfile = std::make_shared<SoundProfile>();
+        scaler->_tapSoundProfile->_audioClips = {AudioClip::Create("Tap", 0.5)};
+        scaler->_tapSoundProfile->_audioMixerGroup = mixer->FindGroup("SFX");
     }
-    ~ButtonScalerTest() override { ButtonScaler::TapSoundPlayer = nullptr; }
+    ~ButtonScalerTest() override {
+        Async::Reset();
+        Audio::Reset();
+    }
     Vector3 scale() const { return scaler->transform().localScale(); }
+    // Tap sounds playing on the button.
+    size_t sounds() const { return scaler->gameObject().GetComponents<AudioSource>().size(); }
 
     CustomizableButton* button;
     ButtonScaler* scaler;
-    std::vector<std::string> sounds;
     const Vector2 on{270, 480};
     const Vector2 off{20, 20};
 };
@@ -39,7 +56,7 @@ TEST_F(ButtonScalerTest, ATapShrinksTicksSoundsAndGrowsBackInHalfTheDurationEach
     Advance(0.15);
     ExpectScale(scale(), {0.9f, 0.9f, 1}, "pressed");
     EXPECT_EQ(haptics(), 1u);
-    EXPECT_EQ(sounds, std::vector<std::string>{"PlayButton"});
+    EXPECT_EQ(sounds(), 1u);
     pointer.Release(on);
     Frame();  // the release is read at the start of this frame
     Advance(0.15 - Time::kFixedStep);
@@ -70,7 +87,7 @@ TEST_F(ButtonScalerTest, ADisabledRelayGivesNoFeedback) {
     Advance(0.2);
     ExpectScale(scale(), {1, 1, 1}, "pressed while disabled");
     EXPECT_EQ(haptics(), 0u);
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_EQ(sounds(), 0u);
 }
 
 TEST_F(ButtonScalerTest, ScaleRunsOnUnscaledTime) {
