@@ -20,6 +20,9 @@ class SettingsFacadeTest : public ::testing::Test {
 protected:
     SettingsFacadeTest() {
         std::filesystem::create_directories(dir.path() / "Settings");
+        // The shipped settings name sound profiles; let them resolve to the shipped sounds.
+        for (const char* folder : {"Sounds", "Audio"})
+            std::filesystem::create_directory_symlink(std::filesystem::absolute(kShippedAssets / folder), dir.path() / folder);
         Engine::Resources::SetRoot(dir.path());
         SettingsFacade::Unload();
     }
