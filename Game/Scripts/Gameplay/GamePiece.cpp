@@ -3,7 +3,11 @@
 #include <string>
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Tween/Sequence.h"
+#include "Engine/Tween/TransformTweens.h"
 #include "Engine/Scene/GameObject.h"
+#include "Game/Scripts/Core/HapticManager.h"
 #include "Game/Scripts/Gameplay/BaseTray.h"
 #include "Game/Scripts/Gameplay/GridCell.h"
 #include "Game/Scripts/Gameplay/LinePiece.h"
@@ -196,4 +200,48 @@ std::vector<Vector3> GamePiece::BuildRoute(const std::vector<GridCell*>& path, V
     points.push_back({base.x, 0, en.z - 0.5f});
     points.push_back(base);
     return points;
+}
+
+// ---------------------------------------------------------------- sending
+
+void GamePiece::setTarget(const std::optional<std::vector<GridCell*>>& setPath, Engine::Transform* setBase,
+                          const std::vector<Engine::Ref<Engine::GameObject>>& entryPoints) {
+    if (removed) return;
+    PlayAnim("GamePieceTapped");
+    _piecePath.clear();
+    if (!setPath) return;
+    _piecePath.assign(setPath->begin(), setPath->end());
+    // While this vehicle still stands on its cell, so the neighbours' searches cannot pass through it.
+    ActivateNeighbors();
+    HapticManager::Play(HapticTypes::MediumImpact);
+    GridCell* cell = _placedOn.Get();
+    if (cell) {
+        if (cell->_tunnel)
+            cell->NextTunnelPiece();
+        else
+            cell->_placedPiece = nullptr;
+    }
+    // _placedOn keeps pointing at the cell left, for undo.
+    _originCell = cell;
+    removed = true;
+    std::vector<Vector3> road;
+    for (const auto& e : entryPoints)
+        if (e) road.push_back(e->transform().position());
+    _route = BuildRoute(*setPath, setBase ? setBase->position() : transform().position(), road);
+    Engine::PathOptions drive;
+    drive.type = Engine::PathType::CatmullRom;
+    drive.resolution = 10;
+    drive.faceAlong = true;
+    drive.lookAhead = 0;
+    Engine::Sequence sequence = Engine::Sequence::Create();
+    sequence.Append(Engine::TransformTweens::Path(transform(), _route, entrySpeed, drive).SetEase(Engine::Ease::Linear));
+    sequence.SetTarget(static_cast<const Engine::Object*>(this));
+    sequence.OnComplete([this] { ArriveOnBase(); });
+}
+
+void GamePiece::ArriveOnBase() {
+    HapticManager::Play(HapticTypes::LightImpact);
+    // A parked vehicle cannot be tapped.
+    if (auto* body = GetComponent<Engine::BoxCollider>()) body->SetEnabled(false);
+    onBase = true;
 }

@@ -19,7 +19,7 @@
 namespace Engine {
 class Animator;
 class ParticleSystem;
-class TextLabel;
+class TextMesh;
 }  // namespace Engine
 
 class GridCell;
@@ -84,7 +84,7 @@ public:
     bool _twoColors = false;
     BlockColor secondColor = BlockColor::WHITE;
     Engine::Ref<Engine::GameObject> _swapSymbol;
-    Engine::Ref<Engine::TextLabel> _containsText;
+    Engine::Ref<Engine::TextMesh> _containsText;
     float entrySpeed = 1.0f;
     bool onBase = false;
     Engine::Ref<Engine::Animator> _anim;
@@ -137,6 +137,8 @@ private:
     void SetCapacity();
     void SetModel();
     void ActivateNeighbors();
+    // The drive has reached the base.
+    void ArriveOnBase();
     const Vehicle* SelectedModel() const;
     void SetOutline(float value);
 };

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "Engine/Animation/Animation.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Render/TextMesh.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Tween/TransformTweens.h"
 #include "Game/Scripts/Gameplay/GamePiece.h"
 #include "Game/Scripts/Gameplay/Player.h"
 
@@ -17,6 +20,7 @@ void GridCell::Start() {
             p->transform().SetLocalScale(Engine::Vector3::zero());
             p->gameObject().SetActive(false);
         }
+        UpdateTunnelAmount();
     }
 }
 
@@ -48,3 +52,57 @@ void GridCell::ClearCell() {
     Engine::Destroy(&piece->gameObject());
     _placedPiece = nullptr;
 }
+
+void GridCell::CheckPiece() {
+    Engine::Transform& t = transform();
+    Engine::RaycastHit hit;
+    if (!Engine::Physics::Raycast(Engine::Ray(t.position(), t.up()), kSeatRayLength, hit)) return;
+    GamePiece* piece = hit.gameObject()->GetComponent<GamePiece>();
+    if (!piece) return;
+    _placedPiece = piece;
+    piece->_placedOn = this;
+    piece->transform().SetParent(&t, false);
+    piece->transform().SetLocalPosition(Engine::Vector3::zero());
+    piece->transform().SetLocalScale(Engine::Vector3::one());
+    // No search runs here: only the vehicles on exits start outlined, and the
+    // first refresh after a tap puts the others right.
+    if (_exitCell)
+        piece->EnableOutline();
+    else
+        piece->DisableOutline();
+}
+
+void GridCell::UpdateTunnelAmount() {
+    if (Engine::TextMesh* label = _tunnelAmount.Get())
+        label->text = _tunnelPieces.empty() ? std::string() : std::to_string(_tunnelPieces.size());
+}
+
+void GridCell::NextTunnelPiece() {
+    if (_tunnelPieces.empty()) {
+        _placedPiece = nullptr;
+        return;
+    }
+    GamePiece* next = _tunnelPieces.front().Get();
+    _tunnelPieces.erase(_tunnelPieces.begin());
+    _placedPiece = next;
+    if (next) {
+        next->_placedOn = this;
+        next->gameObject().SetActive(true);
+        Engine::TransformTweens::MoveLocal(next->transform(), Engine::Vector3::zero(), kTunnelMoveTime);
+        Engine::TransformTweens::Scale(next->transform(), Engine::Vector3::one(), kTunnelMoveTime);
+    }
+    UpdateTunnelAmount();
+}
+
+void GridCell::RevertTunnelPiece() {
+    GamePiece* back = _placedPiece.Get();
+    if (!back) return;
+    _tunnelPieces.insert(_tunnelPieces.begin(), back);
+    // It stays active; scale 0 hides it.
+    Engine::TransformTweens::MoveLocal(back->transform(), kTunnelPosition, kTunnelMoveTime);
+    Engine::TransformTweens::Scale(back->transform(), Engine::Vector3::zero(), kTunnelMoveTime);
+    UpdateTunnelAmount();
+    _placedPiece = nullptr;
+}
+
+void GridCell::OnTriggerExit(Engine::BoxCollider& other) { OnBodyExit(other.gameObject()); }

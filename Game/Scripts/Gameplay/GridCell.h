@@ -6,24 +6,25 @@
 #include <vector>
 
 #include "Engine/Math/Math.h"
+#include "Engine/Physics/ITriggerListener.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Object.h"
 
 namespace Engine {
 class Animation;
-class TextLabel;
+class TextMesh;
 }  // namespace Engine
 
 class GamePiece;
 
-class GridCell : public Engine::Component {
+class GridCell : public Engine::Component, public Engine::ITriggerListener {
 public:
     bool _obstacle = false;
     Engine::Ref<Engine::GameObject> _obstacleModel;
     bool _tunnel = false;
     Engine::Ref<Engine::GameObject> _tunnelModel;
-    Engine::Ref<Engine::TextLabel> _tunnelAmount;
+    Engine::Ref<Engine::TextMesh> _tunnelAmount;
     // Front first; they are children of this cell and wait in the tunnel pose.
     std::vector<Engine::Ref<GamePiece>> _tunnelPieces;
     bool _breaking = false;
@@ -40,6 +41,8 @@ public:
     // Active cells exactly one unit away, in the grid's child order.
     std::vector<Engine::Ref<GridCell>> _cellNeighbors;
 
+    // How far up the cell looks for the vehicle standing on it.
+    static constexpr float kSeatRayLength = 1000.0f;
     // Where a vehicle waits inside the tunnel, relative to the cell.
     static constexpr Engine::Vector3 kTunnelPosition{0, 0, -1};
     static constexpr float kTunnelMoveTime = 0.5f;
@@ -53,6 +56,7 @@ public:
     void BreakCell();
     // A body has left the cell's trigger volume.
     void OnBodyExit(Engine::GameObject& body);
+    void OnTriggerExit(Engine::BoxCollider& other) override;
     // The idle hint calls this on a random cell; cells have nothing to show.
     void ShakeTopPiece() {}
     void ClearCell();

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Input/Input.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Time/Random.h"
 #include "Engine/Time/Time.h"
+#include "Game/Scripts/Core/HapticManager.h"
 #include "Game/Scripts/Gameplay/BaseTray.h"
 #include "Game/Scripts/Gameplay/GamePiece.h"
 #include "Game/Scripts/Gameplay/GridCell.h"
@@ -147,6 +151,15 @@ void Player::SetPlayingLines(const std::vector<Engine::Ref<PieceLine>>& levelLin
         if (line) line->_updateSpeed = _lineUpdateSpeed;
 }
 
+void Player::SetPlayingCells(const std::vector<Engine::Ref<GridCell>>& gridCells) {
+    _playingCells.clear();
+    _playingCells = gridCells;
+    for (size_t i = 0; i < _playingCells.size(); ++i) {
+        GridCell* c = _playingCells[i].Get();
+        if (c && !c->_obstacle) c->CheckPiece();
+    }
+}
+
 void Player::SetGamePieces(const std::vector<Engine::Ref<GamePiece>>& gamePieces) {
     _playingPieces.clear();
     _playingPieces = gamePieces;
@@ -163,6 +176,14 @@ void Player::ActivateGame(bool active) {
     if (Engine::GameObject* g = _gameParent.Get()) g->SetActive(active);
 }
 
+void Player::LockInputs() {
+    if (Engine::BoxCollider* blocker = _inputBlocker.Get()) blocker->SetEnabled(true);
+}
+
+void Player::UnLockInputs() {
+    if (Engine::BoxCollider* blocker = _inputBlocker.Get()) blocker->SetEnabled(false);
+}
+
 BaseTray::BaseContent* Player::getFreeBase() const {
     BaseTray* tray = baseTray.Get();
     if (!tray) return nullptr;
@@ -174,8 +195,124 @@ BaseTray::BaseContent* Player::getFreeBase() const {
 // ---------------------------------------------------------------- frame
 
 void Player::Update() {
+    HandlePointer();
     if (canPress) _idleCounter += Engine::Time::deltaTime();
     if (_idleCounter > kIdleDelay && !_isIdle) _isIdle = true;
+}
+
+// ---------------------------------------------------------------- taps
+
+GamePiece* Player::PieceUnderPointer(Engine::GameObject** hitObject) const {
+    if (hitObject) *hitObject = nullptr;
+    Engine::Camera* camera = Engine::Camera::main();
+    if (!camera) return nullptr;
+    Engine::RaycastHit hit;
+    if (!Engine::Physics::Raycast(camera->ScreenPointToRay(Engine::Input::mousePosition()), hit)) return nullptr;
+    if (hitObject) *hitObject = hit.gameObject();
+    return hit.gameObject()->GetComponent<GamePiece>();
+}
+
+void Player::HandlePointer() {
+    if (Engine::Input::GetMouseButtonDown(0) && !_blockTaps) {
+        if (GamePiece* pressed = PieceUnderPointer()) {
+            tempObject = pressed;
+            // A full tray: the vehicle answers the press already.
+            if (!canPress) pressed->PlayAnim("GamePieceNoPath");
+        }
+    }
+    if (Engine::Input::GetMouseButtonUp(0) && tempObject && !_blockTaps) {
+        HandleRelease();
+        tempObject = nullptr;
+    }
+}
+
+void Player::HandleRelease() {
+    Engine::GameObject* hitObject = nullptr;
+    GamePiece* hit = PieceUnderPointer(&hitObject);
+    // A tap is a press and a release on the same vehicle.
+    if (!hit || hitObject != &tempObject->gameObject() || hit->removed || !canPress) return;
+    thisGamePiece = hit;
+    GamePiece* partner = hit->_linkedPiece.Get();
+    if (!partner) {
+        BaseTray::BaseContent* slot = getFreeBase();
+        if (slot && slot->baseTransform &&
+            FindPath(hit->_placedOn.Get(), &slot->baseTransform->transform()))
+            SendPiece(hit, *slot);
+        else
+            NoPathFeedback(hit);
+    } else {
+        SendPair(hit, partner);
+    }
+    ReCheckAllPaths();
+}
+
+void Player::SendPair(GamePiece* tapped, GamePiece* partner) {
+    BaseTray* tray = baseTray.Get();
+    if (!tray || tray->FreeTrayCells() < 2) {
+        NoPathFeedback(tapped);
+        partner->PlayAnim("GamePieceNoPath");
+        return;
+    }
+    // The right-hand vehicle goes first (on equal x the tapped one).
+    GamePiece* first = tapped;
+    GamePiece* second = partner;
+    if (partner->transform().position().x > tapped->transform().position().x) std::swap(first, second);
+    thisGamePiece = first;
+    // Both ways out are checked before either slot is taken, so a pair never
+    // holds a base it cannot use.
+    if (ColumnClear(first) && ColumnClear(second) && PairCanLeave(first, second)) {
+        SendPiece(first, *getFreeBase());
+        thisGamePiece = second;
+        SendPiece(second, *getFreeBase());
+        return;
+    }
+    HapticManager::Play(HapticTypes::Warning);
+    first->PlayAnim("GamePieceNoPath");
+    second->PlayAnim("GamePieceNoPath");
+}
+
+bool Player::PairCanLeave(GamePiece* first, GamePiece* second) {
+    BaseTray::BaseContent* firstSlot = nullptr;
+    BaseTray::BaseContent* secondSlot = nullptr;
+    for (auto& slot : baseTray->baseContents) {
+        if (!BaseTray::IsFree(slot)) continue;
+        (firstSlot ? secondSlot : firstSlot) = &slot;
+        if (secondSlot) break;
+    }
+    if (!firstSlot || !secondSlot) return false;
+    GridCell* firstCell = first->_placedOn.Get();
+    if (!FindPath(firstCell, &firstSlot->baseTransform->transform())) return false;
+    // The second searches once the first has left: its cell is free then,
+    // unless a tunnel puts its next vehicle there.
+    bool freed = firstCell && !(firstCell->_tunnel && !firstCell->_tunnelPieces.empty());
+    Engine::Ref<GamePiece> standing = firstCell ? firstCell->_placedPiece : nullptr;
+    if (freed) firstCell->_placedPiece = nullptr;
+    bool ok = FindPath(second->_placedOn.Get(), &secondSlot->baseTransform->transform()).has_value();
+    if (freed) firstCell->_placedPiece = standing;
+    return ok;
+}
+
+bool Player::ColumnClear(GamePiece* piece) const {
+    const auto hits = Engine::Physics::BoxCastAll(piece->transform().position(), kColumnHalfExtents, {1, 1, 1});
+    for (const auto& hit : hits) {
+        GridCell* cell = hit.gameObject()->GetComponent<GridCell>();
+        if (cell && cell != piece->_placedOn.Get() && cell->_placedPiece) return false;
+    }
+    return true;
+}
+
+void Player::SendPiece(GamePiece* piece, BaseTray::BaseContent& slot) {
+    baseTray->GamePiecesList.emplace_back(piece);
+    slot.contentTransform = piece;
+    Engine::Transform* base = &slot.baseTransform->transform();
+    piece->setTarget(FindPath(piece->_placedOn.Get(), base), base, _entryPoints);
+    _isIdle = false;
+    _idleCounter = 0;
+}
+
+void Player::NoPathFeedback(GamePiece* piece) {
+    HapticManager::Play(HapticTypes::Warning);
+    piece->PlayAnim("GamePieceNoPath");
 }
 
 Engine::Routine Player::IdleHint() {

@@ -74,6 +74,8 @@ public:
     // The first slot, in tray order, whose base is usable and holds no vehicle.
     BaseTray::BaseContent* getFreeBase() const;
 
+    // The column check's box: a segment 40 units long across the board's rows.
+    static constexpr Engine::Vector3 kColumnHalfExtents{0, 0, 20};
     // Seconds without a send, while taps are possible, before the idle hint.
     static constexpr float kIdleDelay = 5.0f;
 
@@ -85,11 +87,15 @@ protected:
 private:
     void HandlePointer();
     void HandleRelease();
+    void SendPair(GamePiece* tapped, GamePiece* partner);
+    // Both of a linked pair find a way out to the two bases they would take.
+    bool PairCanLeave(GamePiece* first, GamePiece* second);
     void SendPiece(GamePiece* piece, BaseTray::BaseContent& slot);
     void NoPathFeedback(GamePiece* piece);
     // Every other cell that the box cast along the vehicle's column meets is empty.
     bool ColumnClear(GamePiece* piece) const;
-    GamePiece* PieceUnderPointer() const;
+    // The vehicle the pointer ray hits first, if what it hits is one.
+    GamePiece* PieceUnderPointer(Engine::GameObject** hitObject = nullptr) const;
     Engine::Routine IdleHint();
     void ShakeRandomPiece();
 
