@@ -4,6 +4,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/Render/ParticleSystem.h"
 #include "Engine/Tween/Sequence.h"
 #include "Engine/Tween/TransformTweens.h"
 #include "Engine/Scene/GameObject.h"
@@ -161,6 +162,7 @@ void GamePiece::PlayAnim(std::string_view animType) {
 }
 
 void GamePiece::UnhidePiece() {
+    if (_uncoverPuff) _uncoverPuff->Play();
     _hidden = false;
     SetModel();
     SetColor();
@@ -214,6 +216,7 @@ void GamePiece::setTarget(const std::optional<std::vector<GridCell*>>& setPath, 
     // While this vehicle still stands on its cell, so the neighbours' searches cannot pass through it.
     ActivateNeighbors();
     HapticManager::Play(HapticTypes::MediumImpact);
+    if (_moveSmoke) _moveSmoke->Play();
     GridCell* cell = _placedOn.Get();
     if (cell) {
         if (cell->_tunnel)
@@ -241,6 +244,7 @@ void GamePiece::setTarget(const std::optional<std::vector<GridCell*>>& setPath, 
 
 void GamePiece::ArriveOnBase() {
     HapticManager::Play(HapticTypes::LightImpact);
+    if (_moveSmoke) _moveSmoke->Stop();
     // A parked vehicle cannot be tapped.
     if (auto* body = GetComponent<Engine::BoxCollider>()) body->SetEnabled(false);
     onBase = true;

@@ -19,7 +19,7 @@
 namespace Engine {
 class Animator;
 class ParticleSystem;
-class TextMesh;
+class TextLabel;
 }  // namespace Engine
 
 class GridCell;
@@ -84,7 +84,7 @@ public:
     bool _twoColors = false;
     BlockColor secondColor = BlockColor::WHITE;
     Engine::Ref<Engine::GameObject> _swapSymbol;
-    Engine::Ref<Engine::TextMesh> _containsText;
+    Engine::Ref<Engine::TextLabel> _containsText;
     float entrySpeed = 1.0f;
     bool onBase = false;
     Engine::Ref<Engine::Animator> _anim;

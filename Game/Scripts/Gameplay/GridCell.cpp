@@ -4,7 +4,7 @@
 
 #include "Engine/Animation/Animation.h"
 #include "Engine/Physics/Physics.h"
-#include "Engine/Render/TextMesh.h"
+#include "Engine/Render/TextLabel.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Tween/TransformTweens.h"
@@ -73,7 +73,7 @@ void GridCell::CheckPiece() {
 }
 
 void GridCell::UpdateTunnelAmount() {
-    if (Engine::TextMesh* label = _tunnelAmount.Get())
+    if (Engine::TextLabel* label = _tunnelAmount.Get())
         label->text = _tunnelPieces.empty() ? std::string() : std::to_string(_tunnelPieces.size());
 }
 

@@ -13,7 +13,7 @@
 
 namespace Engine {
 class Animation;
-class TextMesh;
+class TextLabel;
 }  // namespace Engine
 
 class GamePiece;
@@ -24,7 +24,7 @@ public:
     Engine::Ref<Engine::GameObject> _obstacleModel;
     bool _tunnel = false;
     Engine::Ref<Engine::GameObject> _tunnelModel;
-    Engine::Ref<Engine::TextMesh> _tunnelAmount;
+    Engine::Ref<Engine::TextLabel> _tunnelAmount;
     // Front first; they are children of this cell and wait in the tunnel pose.
     std::vector<Engine::Ref<GamePiece>> _tunnelPieces;
     bool _breaking = false;

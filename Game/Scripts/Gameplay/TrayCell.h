@@ -8,7 +8,7 @@
 #include "Engine/Scene/Object.h"
 
 namespace Engine {
-class TextMesh;
+class TextLabel;
 }
 
 class TrayCell : public Engine::Component {
@@ -20,6 +20,6 @@ public:
     std::shared_ptr<Engine::Material> _unlockedMat;
     std::shared_ptr<Engine::Material> _lockedMat;
     Engine::Ref<Engine::GameObject> _lockIcon;
-    Engine::Ref<Engine::TextMesh> _unlockLevelText;
-    Engine::Ref<Engine::TextMesh> _unlockPriceText;
+    Engine::Ref<Engine::TextLabel> _unlockLevelText;
+    Engine::Ref<Engine::TextLabel> _unlockPriceText;
 };

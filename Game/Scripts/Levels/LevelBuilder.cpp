@@ -11,7 +11,7 @@
 #include "Engine/Render/Mesh.h"
 #include "Engine/Render/MeshBuilder.h"
 #include "Engine/Render/MeshRenderer.h"
-#include "Engine/Render/TextMesh.h"
+#include "Engine/Render/TextLabel.h"
 #include "Engine/Scene/Scene.h"
 #include "Game/Scripts/Gameplay/GamePiece.h"
 #include "Game/Scripts/Gameplay/GridCell.h"
@@ -194,7 +194,11 @@ void LevelBuilder::BuildTree(GameObject& root) const {
         Draw(*m, arch, tunnelPaint);
         cell->_tunnelModel = m;
         GameObject* label = Node("Count", g->transform(), {0, 1.0f, -0.35f});
-        cell->_tunnelAmount = label->AddComponent<Engine::TextMesh>();
+        auto* count = label->AddComponent<Engine::TextLabel>();
+        count->faceCamera = true;
+        count->heavy = true;
+        count->characterSize = 0.5f;
+        cell->_tunnelAmount = count;
         // The models follow the flags from the start; the cell keeps them so.
         o->SetActive(c.obstacle);
         b->SetActive(c.breaking);

@@ -3,7 +3,7 @@
 // hiding a pair's bond, and the seating of vehicles at level start.
 #include <gtest/gtest.h>
 
-#include "Engine/Render/TextMesh.h"
+#include "Engine/Render/TextLabel.h"
 #include "tests/Game/Gameplay/PlayedLevelSupport.h"
 
 using TestSupport::PlayedLevel;
