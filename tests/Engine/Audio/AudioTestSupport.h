@@ -1,7 +1,7 @@
 #pragma once
 // A scene with the silent audio backend, a fresh asynchronous clock, an
 // in-memory preference store and a captured log; Step runs whole frames with
-// the fixed step, pumping waits and the mix like the frame loop does.
+// the fixed step, pumping waits, tweens and the mix like the frame loop does.
 #include <string>
 #include <vector>
 
@@ -10,6 +10,7 @@
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Audio/NullAudioBackend.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Tween/Tweens.h"
 #include "tests/Engine/Prefs/PrefsTestSupport.h"
 #include "tests/Engine/Scene/SceneTestSupport.h"
 
@@ -18,9 +19,11 @@ namespace TestSupport {
 struct AudioFixture {
     AudioFixture() : backend(&Engine::Audio::UseNullBackend()) {
         Engine::Async::Reset();
+        Engine::Tweens::KillAll();
         Engine::Log::SetSink([this](Engine::LogLevel, std::string_view m) { log.emplace_back(m); });
     }
     ~AudioFixture() {
+        Engine::Tweens::KillAll();
         Engine::Async::Reset();
         Engine::Audio::Reset();
         Engine::Log::SetSink(nullptr);
@@ -31,6 +34,7 @@ struct AudioFixture {
             scene.scene.RunUpdates();
             scene.scene.RunRoutines();
             Engine::Async::Pump();
+            Engine::Tweens::UpdateAll(Engine::Time::deltaTime(), Engine::Time::unscaledDeltaTime());
             Engine::Audio::Update();
             scene.scene.RunLateUpdates();
             scene.scene.FlushDestroyed();
