@@ -36,3 +36,23 @@ if(COMMUTE_SANITIZE)
   # checked by every other test.
   set_tests_properties(commute.WindowedRunOpensAndDraws PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 endif()
+
+# Scripts: a headless run lasts as long as its script (here: 60 frames of
+# waiting, the tap's two frames, the frame that finds nothing left, and the
+# two settling frames), unless --frames says otherwise.
+set(COMMUTE_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/fixtures/scripts)
+add_test(NAME commute.HeadlessRunEndsWithItsScript
+  COMMAND ${COMMUTE_CHECK}
+          "-DARGS=--headless|--script|${COMMUTE_SCRIPTS}/wait-and-tap.script|--save-dir|${COMMUTE_RUN_DIR}/script-save|--dump-state|-"
+          -DEXPECT_EXIT=0 -DEXPECT_FRAMES=65 -P ${COMMUTE_RUN_SCRIPT})
+add_test(NAME commute.FramesOptionCutsAScriptShort
+  COMMAND ${COMMUTE_CHECK}
+          "-DARGS=--headless|--frames|10|--script|${COMMUTE_SCRIPTS}/wait-and-tap.script|--save-dir|${COMMUTE_RUN_DIR}/frames-save|--dump-state|-"
+          -DEXPECT_EXIT=0 -DEXPECT_FRAMES=10 -P ${COMMUTE_RUN_SCRIPT})
+add_test(NAME commute.BadScriptLineExitsTwoNamingFileAndLine
+  COMMAND ${COMMUTE_CHECK}
+          "-DARGS=--headless|--script|${COMMUTE_SCRIPTS}/bad-line.script|--save-dir|${COMMUTE_RUN_DIR}/bad-save|--dump-state|-"
+          "-DEXPECT_EXIT=2" "-DEXPECT_ERROR=bad-line.script:3: unknown command 'tapp'" -P ${COMMUTE_RUN_SCRIPT})
+add_test(NAME commute.MissingScriptExitsTwoNamingIt
+  COMMAND ${COMMUTE_CHECK} "-DARGS=--headless|--script|${COMMUTE_RUN_DIR}/no-such.script"
+          -DEXPECT_EXIT=2 "-DEXPECT_ERROR=no-such.script: cannot read the script" -P ${COMMUTE_RUN_SCRIPT})

@@ -2,12 +2,15 @@
 
 #include "Engine/Async/Task.h"
 #include "Engine/Audio/Audio.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Platform/IRenderer.h"
 #include "Engine/Platform/SceneManager.h"
 #include "Engine/Platform/Vibrator.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Time/Time.h"
 #include "Engine/Tween/Tweens.h"
+#include "Engine/UI/UiEventSystem.h"
 
 namespace Engine {
 
@@ -18,6 +21,7 @@ void FrameLoop::RunFrame(float unscaledDelta) {
     RoutinePhase();
     TweenPhase();
     LateUpdatePhase();
+    TriggerExitPhase();
     DestructionPhase();
     SceneChangePhase();
     RenderPhase();
@@ -25,6 +29,10 @@ void FrameLoop::RunFrame(float unscaledDelta) {
 
 void FrameLoop::InputPhase() {
     if (inputFeed_) inputFeed_();
+    Input::BeginFrame();
+    // Widgets hear the pointer before any Update, so a button pressed this
+    // frame has done its work when the game looks.
+    UI::UiEventSystem::Main().ProcessInput(scene_);
     Vibrator::Update();
 }
 
@@ -43,6 +51,8 @@ void FrameLoop::TweenPhase() {
 }
 
 void FrameLoop::LateUpdatePhase() { scene_.RunLateUpdates(); }
+
+void FrameLoop::TriggerExitPhase() { Physics::ProcessTriggers(); }
 
 void FrameLoop::DestructionPhase() { scene_.FlushDestroyed(); }
 

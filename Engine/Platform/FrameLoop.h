@@ -1,7 +1,8 @@
 #pragma once
 // One frame of the game, in a fixed order of named phases:
 //   input          the feed (window events or a script) hands its events to
-//                  the input backend, then Input latches this frame's state;
+//                  the input backend, then Input latches this frame's state
+//                  and the widgets hear the pointer;
 //   updates        Update of every active component (Start first for new ones);
 //   routines       waiting routines and delayed calls that are due, then
 //                  the real-time waits (Async::Pump);
@@ -41,6 +42,7 @@ private:
     void RoutinePhase();
     void TweenPhase();
     void LateUpdatePhase();
+    void TriggerExitPhase();
     void DestructionPhase();
     void SceneChangePhase();
     void RenderPhase();

@@ -9,6 +9,9 @@
 #include <memory>
 
 #include "Engine/Audio/Audio.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/ScriptedInputBackend.h"
+#include "Engine/Input/SdlInputBackend.h"
 #include "Engine/Platform/FrameLoop.h"
 #include "Engine/Platform/Resources.h"
 #include "Engine/Platform/SceneManager.h"
@@ -21,6 +24,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Time/Random.h"
 #include "Engine/Time/Time.h"
+#include "Game/App/ScriptRunner.h"
 #include "Game/App/StateDump.h"
 #include "Game/Scenes/GameScenes.h"
 #include "Game/Scripts/Settings/SettingsFacade.h"
@@ -69,6 +73,20 @@ bool GameApp::ResolveSaveDir(std::string& error) {
 
 int GameApp::Run() {
     std::string error;
+    // Scenes first: the game registers its script commands with them, and
+    // the script is read and checked whole before anything starts.
+    Engine::SceneManager::Reset();
+    const std::string firstScene = GameScenes::RegisterAll();
+    struct ForgetScenes {
+        ~ForgetScenes() { Engine::SceneManager::Reset(); }
+    } forgetScenes;
+    Engine::ScriptedInputBackend scriptedInput;
+    ScriptRunner script(&scriptedInput);
+    const bool scripted = !options_.scriptFile.empty();
+    if (scripted && !script.Load(options_.scriptFile, error)) {
+        std::cerr << error << "\n";
+        return kExitUsage;
+    }
     // Broken settings stop the game here, with the file and the field, before
     // any window opens.
     Engine::Resources::SetRoot(options_.assetsDir);
@@ -86,10 +104,6 @@ int GameApp::Run() {
     struct ReleaseStore {
         ~ReleaseStore() { Engine::Prefs::UseMemory(); }
     } releaseStore;
-    if (!options_.scriptFile.empty()) {
-        Say("--script: this build cannot play scripts yet");
-        return kExitUsage;
-    }
     Engine::Random::InitState(options_.seed ? *options_.seed : ClockSeed());
     LaunchOptions::SetCurrent(options_);
 
@@ -130,29 +144,43 @@ int GameApp::Run() {
         ~ReleaseAudio() { Engine::Audio::Reset(); }
     } releaseAudio;
 
+    // A script stands in for the mouse and the fingers; the window's own
+    // input is then ignored (closing it still ends the run).
+    Engine::SdlInputBackend windowInput;
+    Engine::Input::Reset();
+    Engine::Input::SetBackend(scripted ? static_cast<Engine::IInputBackend*>(&scriptedInput)
+                                       : window ? &windowInput : nullptr);
+    struct ForgetInput {
+        ~ForgetInput() { Engine::Input::Reset(); }
+    } forgetInput;
+
     int exitCode = kExitOk;
     Engine::Time::Reset();
     {
         Engine::Scene scene;
-        Engine::SceneManager::Reset();
-        Engine::SceneManager::LoadScene(GameScenes::RegisterAll());
+        Engine::SceneManager::LoadScene(firstScene);
         Engine::SceneManager::ApplyPendingLoad(scene);
 
         bool quit = false;
         Engine::FrameLoop loop(scene);
         loop.SetRenderer(renderer.get());
         loop.SetInputFeed([&] {
-            if (!window) return;
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) {
-                if (e.type == SDL_QUIT) quit = true;
-                if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreen(*window);
+            if (window) {
+                SDL_Event e;
+                while (SDL_PollEvent(&e)) {
+                    if (e.type == SDL_QUIT) quit = true;
+                    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                        UpdateScreen(*window);
+                    if (!scripted) windowInput.HandleEvent(e);
+                }
             }
+            if (scripted) script.Advance();
         });
 
         const uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
         uint64_t last = SDL_GetPerformanceCounter();
         int64_t frames = 0;
+        int64_t settleLeft = kSettleFrames;
         for (;;) {
             if (options_.frames && frames >= *options_.frames) break;
             if (!options_.frames && options_.headless && frames >= kHeadlessFrameCap) {
@@ -169,6 +197,14 @@ int GameApp::Run() {
             loop.RunFrame(dt);
             ++frames;
             if (quit) break;
+            if (script.failed()) {
+                std::cerr << script.error() << "\n";
+                exitCode = kExitUsage;
+                break;
+            }
+            // Headless, the script is the run: it ends a few frames after the
+            // script's last action (--frames, when given, decides instead).
+            if (scripted && options_.headless && !options_.frames && script.finished() && settleLeft-- <= 0) break;
             if (window) {
                 // Without vsync (a virtual display) the swap returns at once;
                 // hold the window to its frame rate instead of spinning.
@@ -180,7 +216,7 @@ int GameApp::Run() {
 
         if (!options_.dumpState.empty() && !StateDump::Write(options_.dumpState, error)) {
             Say(error);
-            exitCode = kExitFailure;
+            if (exitCode == kExitOk) exitCode = kExitFailure;
         }
         if (!options_.screenshotFile.empty()) {
             if (!renderer) {
@@ -189,7 +225,6 @@ int GameApp::Run() {
                 Say("--screenshot: " + error);
             }
         }
-        Engine::SceneManager::Reset();
     }
     return exitCode;
 }

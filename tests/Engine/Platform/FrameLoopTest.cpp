@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Input/Input.h"
+#include "Engine/Input/ScriptedInputBackend.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/ITriggerListener.h"
 #include "Engine/Platform/FrameLoop.h"
 #include "Engine/Platform/IRenderer.h"
 #include "Engine/Platform/SceneManager.h"
@@ -26,11 +30,13 @@ class Probe : public Component {
 public:
     int actFrame = -1;
     GameObject* victim = nullptr;
+    GameObject* body = nullptr;
 
 protected:
     void Update() override {
-        Note("update");
+        Note(Input::GetMouseButtonDown(0) ? "update sees the press" : "update");
         if (Time::frameCount() == actFrame) {
+            body->transform().SetPosition({50, 0, 0});  // out of the zone
             Destroy(victim);
             SceneManager::LoadScene("next");
         }
@@ -41,6 +47,12 @@ protected:
 class DestroyNote : public Component {
 protected:
     void OnDestroy() override { Note("destroyed " + gameObject().name()); }
+};
+
+class ZoneNote : public Component, public ITriggerListener {
+public:
+    void OnTriggerEnter(BoxCollider& other) override { Note("trigger enter " + other.gameObject().name()); }
+    void OnTriggerExit(BoxCollider& other) override { Note("trigger exit " + other.gameObject().name()); }
 };
 
 Routine EveryFrame() {
@@ -68,17 +80,25 @@ protected:
             Note("scene built");
         });
         loop.SetRenderer(&renderer);
-        loop.SetInputFeed([] { Note("input at frame " + std::to_string(Time::frameCount())); });
+        Input::Reset();
+        Input::SetBackend(&input);
+        // The feed presses in the first frame; the update of that frame sees it.
+        loop.SetInputFeed([this] {
+            Note("input at frame " + std::to_string(Time::frameCount()));
+            if (Time::frameCount() == 1) input.Press({10, 20});
+        });
     }
     void TearDown() override {
         gLog = nullptr;
         Tweens::KillAll();
         SceneManager::Reset();
+        Input::Reset();
         Time::Reset();
     }
     Log TakeLog() { return std::exchange(log, {}); }
 
     Log log;
+    ScriptedInputBackend input;
     Scene scene;
     RenderProbe renderer;
     FrameLoop loop{scene};
@@ -93,19 +113,27 @@ TEST_F(FrameLoopTest, PhasesRunInTheFixedOrder) {
     victim->AddComponent<DestroyNote>();
     GameObject* bystander = scene.CreateGameObject("bystander");
     bystander->AddComponent<DestroyNote>();
+    GameObject* zone = scene.CreateGameObject("zone");
+    zone->AddComponent<BoxCollider>()->isTrigger = true;
+    zone->AddComponent<ZoneNote>();
+    scene.DontDestroyOnLoad(zone);
+    GameObject* body = scene.CreateGameObject("body");
+    body->AddComponent<BoxCollider>();
+    scene.DontDestroyOnLoad(body);
     probe->victim = victim;
+    probe->body = body;
     probe->actFrame = 2;
     // Unscaled first in the list, yet stepped after the scaled one.
     Tweens::Value(0, 1, 1, [](float) { Note("unscaled tween"); }).SetUpdate(true).SetLoops(-1);
     Tweens::Value(0, 1, 1, [](float) { Note("tween"); }).SetLoops(-1);
 
     loop.RunFrame(Time::kFixedStep);
-    EXPECT_EQ(TakeLog(),
-              (Log{"input at frame 1", "update", "routine", "tween", "unscaled tween", "late update", "render"}));
+    EXPECT_EQ(TakeLog(), (Log{"input at frame 1", "update sees the press", "routine", "tween", "unscaled tween",
+                              "late update", "trigger enter body", "render"}));
     Tweens::KillAll();
 
     loop.RunFrame(Time::kFixedStep);
-    EXPECT_EQ(TakeLog(), (Log{"input at frame 2", "update", "routine", "late update",
+    EXPECT_EQ(TakeLog(), (Log{"input at frame 2", "update", "routine", "late update", "trigger exit body",
                               // end-of-frame destruction, then the scene change unloads the rest
                               "destroyed victim", "destroyed bystander", "scene built", "render"}));
     EXPECT_EQ(SceneManager::ActiveSceneName(), "next");

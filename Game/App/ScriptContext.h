@@ -1,0 +1,35 @@
+#pragma once
+// What a script command can do when its turn comes. Pointer positions are in
+// window pixels. Each action also says when the script moves on: a press or
+// a release takes its frame, a tap or a key takes two (down in one, up in the
+// next), and waits take as long as they say.
+#include <cstdint>
+#include <filesystem>
+
+#include "Engine/Input/KeyCode.h"
+#include "Engine/Math/Math.h"
+
+namespace Commute {
+
+class ScriptRunner;
+
+class ScriptContext {
+public:
+    void Press(Engine::Vector2 position);
+    void Release(Engine::Vector2 position);
+    void Tap(Engine::Vector2 position);
+    void Key(Engine::KeyCode key);
+    void WaitFrames(int64_t frames);
+    // Unscaled seconds: the game's own slow motion does not stretch a script.
+    void WaitSeconds(double seconds);
+
+    const std::filesystem::path& file() const;
+    int line() const;
+
+private:
+    friend class ScriptRunner;
+    explicit ScriptContext(ScriptRunner& runner) : runner_(runner) {}
+    ScriptRunner& runner_;
+};
+
+}  // namespace Commute
