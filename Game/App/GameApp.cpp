@@ -27,6 +27,7 @@
 #include "Game/App/ScriptRunner.h"
 #include "Game/App/StateDump.h"
 #include "Game/Scenes/GameScenes.h"
+#include "Game/Scripts/Core/PlayerPrefsManager.h"
 #include "Game/Scripts/Settings/SettingsFacade.h"
 
 namespace Commute {
@@ -104,6 +105,9 @@ int GameApp::Run() {
     struct ReleaseStore {
         ~ReleaseStore() { Engine::Prefs::UseMemory(); }
     } releaseStore;
+    if (options_.startLevel) PlayerPrefsManager::SetLevelIndex(*options_.startLevel);
+    StateDump::Register("levelIndex", [] { return PlayerPrefsManager::LevelIndex(); });
+    StateDump::Register("coins", [] { return PlayerPrefsManager::Coins(); });
     Engine::Random::InitState(options_.seed ? *options_.seed : ClockSeed());
     LaunchOptions::SetCurrent(options_);
 
