@@ -56,3 +56,19 @@ add_test(NAME commute.BadScriptLineExitsTwoNamingFileAndLine
 add_test(NAME commute.MissingScriptExitsTwoNamingIt
   COMMAND ${COMMUTE_CHECK} "-DARGS=--headless|--script|${COMMUTE_RUN_DIR}/no-such.script"
           -DEXPECT_EXIT=2 "-DEXPECT_ERROR=no-such.script: cannot read the script" -P ${COMMUTE_RUN_SCRIPT})
+
+# `screenshot FILE` in a script saves the frame presented last (a path
+# relative to where the game runs); a headless run has none and stops there.
+add_test(NAME commute.ScriptScreenshotSavesAPng
+  COMMAND ${COMMUTE_CHECK}
+          "-DARGS=--frames|6|--window|270x480|--script|${COMMUTE_SCRIPTS}/screenshot.script|--save-dir|${COMMUTE_RUN_DIR}/shot-save"
+          -DWORKING_DIR=${COMMUTE_RUN_DIR}/shot -DEXPECT_PNG=${COMMUTE_RUN_DIR}/shot/screenshot-from-script.png
+          -DEXPECT_EXIT=0 -P ${COMMUTE_RUN_SCRIPT})
+add_test(NAME commute.HeadlessScriptScreenshotStopsTheRun
+  COMMAND ${COMMUTE_CHECK}
+          "-DARGS=--headless|--script|${COMMUTE_SCRIPTS}/screenshot.script|--save-dir|${COMMUTE_RUN_DIR}/headless-shot-save"
+          -DWORKING_DIR=${COMMUTE_RUN_DIR}/headless-shot -DEXPECT_EXIT=2
+          "-DEXPECT_ERROR=screenshot.script:3: screenshot: a headless run draws nothing" -P ${COMMUTE_RUN_SCRIPT})
+if(COMMUTE_SANITIZE)
+  set_tests_properties(commute.ScriptScreenshotSavesAPng PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+endif()

@@ -81,6 +81,17 @@ int GameApp::Run() {
     struct ForgetScenes {
         ~ForgetScenes() { Engine::SceneManager::Reset(); }
     } forgetScenes;
+    // `screenshot FILE` saves the frame the renderer presented last.
+    std::unique_ptr<Engine::IRenderer> renderer;
+    ScriptRunner::RegisterCommand(
+        "screenshot", {"FILE", 1, nullptr, [&renderer](const ScriptCommand::Arguments& a, ScriptContext&) {
+                           if (!renderer) return std::string("a headless run draws nothing, so there is no frame to save");
+                           std::string why;
+                           return renderer->SaveScreenshot(a[0], why) ? std::string() : why;
+                       }});
+    struct ForgetScreenshots {
+        ~ForgetScreenshots() { ScriptRunner::UnregisterCommand("screenshot"); }
+    } forgetScreenshots;
     Engine::ScriptedInputBackend scriptedInput;
     ScriptRunner script(&scriptedInput);
     const bool scripted = !options_.scriptFile.empty();
@@ -118,7 +129,12 @@ int GameApp::Run() {
 
     SdlSession sdl;
     std::unique_ptr<Engine::Window> window;
-    std::unique_ptr<Engine::IRenderer> renderer;
+    // The renderer lives longer in this function than the window, but must
+    // let go of its GL objects while the context is still there.
+    struct DropRenderer {
+        std::unique_ptr<Engine::IRenderer>& renderer;
+        ~DropRenderer() { renderer.reset(); }
+    } dropRenderer{renderer};
     if (options_.headless) {
         // Whatever plays sound later finds the silent driver.
         setenv("SDL_AUDIODRIVER", "dummy", 1);

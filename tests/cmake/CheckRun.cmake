@@ -5,8 +5,17 @@
 #   EXPECT_SEED     ... and this "seed"
 #   EXPECT_ERROR    standard error is exactly one line and contains this text
 #   DUMP_FILE       read the JSON from this file instead of standard output
+#   EXPECT_PNG      the run leaves a PNG image at this path (removed first)
+#   WORKING_DIR     where the game runs
 string(REPLACE "|" ";" args "${ARGS}")
-execute_process(COMMAND ${COMMUTE} ${args}
+if(DEFINED EXPECT_PNG)
+  file(REMOVE "${EXPECT_PNG}")
+endif()
+if(NOT DEFINED WORKING_DIR)
+  set(WORKING_DIR ".")
+endif()
+file(MAKE_DIRECTORY "${WORKING_DIR}")
+execute_process(COMMAND ${COMMUTE} ${args} WORKING_DIRECTORY "${WORKING_DIR}"
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 
 macro(fail what)
@@ -46,6 +55,16 @@ if(DEFINED EXPECT_FRAMES)
     if(jerr OR NOT seed STREQUAL "${EXPECT_SEED}")
       fail("expected seed ${EXPECT_SEED}, got '${seed}'")
     endif()
+  endif()
+endif()
+
+if(DEFINED EXPECT_PNG)
+  if(NOT EXISTS "${EXPECT_PNG}")
+    fail("no image written to ${EXPECT_PNG}")
+  endif()
+  file(READ "${EXPECT_PNG}" magic LIMIT 8 HEX)
+  if(NOT magic STREQUAL "89504e470d0a1a0a")
+    fail("${EXPECT_PNG} is not a PNG file")
   endif()
 endif()
 
