@@ -10,6 +10,7 @@
 #include "Engine/Time/Random.h"
 #include "Engine/Time/Time.h"
 #include "Game/Scripts/Core/HapticManager.h"
+#include "Game/Scripts/Core/PlayerPrefsManager.h"
 #include "Game/Scripts/Gameplay/BaseTray.h"
 #include "Game/Scripts/Gameplay/GamePiece.h"
 #include "Game/Scripts/Gameplay/GridCell.h"
@@ -137,6 +138,8 @@ void Player::ReCheckAllPaths() {
 // ---------------------------------------------------------------- set-up
 
 void Player::InitSet(int initCoins, int startTrayCells) {
+    // Levels hand over no coins; only a change is written to the saved balance.
+    if (initCoins != 0) PlayerPrefsManager::SetCoins(PlayerPrefsManager::Coins() + initCoins);
     if (BaseTray* tray = baseTray.Get()) {
         tray->_baseAmount = startTrayCells;
         tray->Init();

@@ -131,3 +131,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, StuckPairTest,
                                            PairCase{"pair_walled.json", "clear columns, no way out"}));
 
 }  // namespace
+
+namespace {
+
+TEST(IdleTest, TheIdleFlagRisesFiveSecondsAfterTheLastSendOnlyWhileTapsArePossible) {
+    PlayedLevel L("sends.json");
+    Player* p = L.parts.player;
+    L.Tap(0, 1);
+    EXPECT_FALSE(p->_isIdle);
+    L.Step(290);  // 4.83 s after the send
+    EXPECT_FALSE(p->_isIdle);
+    // A full tray stops the count.
+    p->canPress = false;
+    L.Step(60);
+    EXPECT_FALSE(p->_isIdle);
+    p->canPress = true;
+    L.Step(12);
+    EXPECT_TRUE(p->_isIdle);
+    // A send starts the count again.
+    L.Tap(1, 2);
+    EXPECT_FALSE(p->_isIdle);
+    EXPECT_LT(p->_idleCounter, 0.05f);
+}
+
+}  // namespace
