@@ -1,5 +1,6 @@
 #include "Engine/UI/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/Platform/Screen.h"
@@ -17,6 +18,20 @@ float Canvas::ScaleFactorFor(Vector2 window, Vector2 reference, float match) {
 
 Vector2 Canvas::windowSize() {
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+void Canvas::OnEnable() { live_.emplace_back(this); }
+
+void Canvas::OnDisable() {
+    std::erase_if(live_, [this](const Ref<Canvas>& c) { return !c || c.Get() == this; });
+}
+
+std::vector<Canvas*> Canvas::LiveCanvases() {
+    std::vector<Canvas*> out;
+    out.reserve(live_.size());
+    for (const Ref<Canvas>& c : live_)
+        if (Canvas* live = c.Get()) out.push_back(live);
+    return out;
 }
 
 Canvas* Canvas::rootCanvas() const {

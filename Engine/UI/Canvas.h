@@ -6,11 +6,15 @@
 // a mismatch evenly). Widget sizes and positions are authored in reference
 // units; the game is authored for 1080 x 1920 portrait.
 //
-// Canvases are drawn in ascending sortOrder (ties in scene order) and
+// Canvases are drawn in ascending sortOrder (ties: the one switched on
+// first draws first) and
 // pointer hits are tested in the opposite order. A canvas nested inside
 // another is part of it unless overrideSorting gives it an order of its own.
+#include <vector>
+
 #include "Engine/Math/Math.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/Object.h"
 
 namespace Engine::UI {
 
@@ -31,6 +35,16 @@ public:
     // The window size in pixels (the platform's Screen).
     static Vector2 windowSize();
     static float ScaleFactorFor(Vector2 window, Vector2 reference, float match);
+
+    // Every canvas that is active and enabled, in the order they were switched on.
+    static std::vector<Canvas*> LiveCanvases();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static inline std::vector<Ref<Canvas>> live_;
 };
 
 }  // namespace Engine::UI

@@ -108,8 +108,10 @@ UiPlacement RectTransform::WindowPlacement(float scaleFactor) {
 }
 
 UiPlacement RectTransform::PlaceChild(const GameObject& child, const UiPlacement& parent) {
-    Vector3 s = child.transform().localScale();
-    const RectTransform* rt = child.GetComponent<RectTransform>();
+    return Place(child.GetComponent<RectTransform>(), child.transform().localScale(), parent);
+}
+
+UiPlacement RectTransform::Place(const RectTransform* rt, Vector3 s, const UiPlacement& parent) {
     if (!rt) return {parent.toWindow.Compose({{s.x, s.y}, {}}), parent.localRect};
     Vector2 size = rt->SizeIn(parent.localRect);
     Vector2 pivotAt = rt->AnchorReference(parent.localRect) + rt->anchoredPosition_;

@@ -96,6 +96,8 @@ public:
     static UiPlacement PlacementOf(const GameObject& object);
     // The placement of `child` inside a parent already placed.
     static UiPlacement PlaceChild(const GameObject& child, const UiPlacement& parent);
+    // The same with the child's RectTransform (null: none) and local scale known.
+    static UiPlacement Place(const RectTransform* rect, Vector3 localScale, const UiPlacement& parent);
     // The whole window at the given scale factor.
     static UiPlacement WindowPlacement(float scaleFactor);
 

@@ -20,71 +20,91 @@ struct Inherited {
     UiClip clip;
 };
 
+// What one object carries that matters to the walk, found in one pass over
+// its components (the walk visits every widget every frame).
+struct Parts {
+    const RectTransform* rect = nullptr;
+    const Canvas* canvas = nullptr;
+    LayoutGroup* layout = nullptr;
+    const Graphic* graphic = nullptr;
+    bool mask = false;
+};
+
 class Walker {
 public:
-    explicit Walker(std::vector<UiNode>& out) : out_(out) {}
+    explicit Walker(std::vector<UiNode>& out) : out_(out), windowHeight_(Canvas::windowSize().y) {}
 
-    void Visit(GameObject& object, const UiPlacement& placement, Inherited in, bool isCanvasRoot) {
-        if (!isCanvasRoot) {
-            if (!object.activeSelf()) return;
-            // A nested canvas with an order of its own is drawn in its own turn.
-            if (const Canvas* c = object.GetComponent<Canvas>(); c && c->overrideSorting) return;
-        }
-        for (const CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            if (g->ignoreParentGroups) {
-                in.alpha = 1;
-                in.raycasts = true;
+    // `placement` is the object's own when `isCanvasRoot`, otherwise its parent's.
+    void Visit(GameObject& object, const UiPlacement& given, Inherited in, bool isCanvasRoot) {
+        if (!isCanvasRoot && !object.activeSelf()) return;
+        Parts parts;
+        for (const auto& c : object.components()) {
+            Component* comp = c.get();
+            if (auto* rt = dynamic_cast<const RectTransform*>(comp)) {
+                parts.rect = rt;
+                continue;
             }
-            in.alpha *= Mathf::Clamp01(g->alpha);
-            in.raycasts = in.raycasts && g->blocksRaycasts;
+            if (!comp->enabled()) continue;
+            if (auto* g = dynamic_cast<const Graphic*>(comp)) {
+                if (!parts.graphic) parts.graphic = g;
+            } else if (auto* group = dynamic_cast<const CanvasGroup*>(comp)) {
+                if (group->ignoreParentGroups) {
+                    in.alpha = 1;
+                    in.raycasts = true;
+                }
+                in.alpha *= Mathf::Clamp01(group->alpha);
+                in.raycasts = in.raycasts && group->blocksRaycasts;
+            } else if (auto* layout = dynamic_cast<LayoutGroup*>(comp)) {
+                if (!parts.layout) parts.layout = layout;
+            } else if (dynamic_cast<const RectMask*>(comp)) {
+                parts.mask = true;
+            } else if (auto* canvas = dynamic_cast<const Canvas*>(comp)) {
+                parts.canvas = canvas;
+            }
         }
-        if (LayoutGroup* layout = object.GetComponent<LayoutGroup>(); layout && layout->enabled())
-            layout->SetLayoutNow(placement.localRect);
+        // A nested canvas with an order of its own is drawn in its own turn.
+        if (!isCanvasRoot && parts.canvas && parts.canvas->overrideSorting) return;
+
+        const UiPlacement placement =
+            isCanvasRoot ? given : RectTransform::Place(parts.rect, object.transform().localScale(), given);
+        if (parts.layout) parts.layout->SetLayoutNow(placement.localRect);
 
         UiNode node;
         node.object = &object;
-        for (const Graphic* g : object.GetComponents<Graphic>())
-            if (g->enabled()) {
-                node.graphic = g;
-                break;
-            }
-        node.context.windowRect = placement.WindowRect(Canvas::windowSize().y);
+        node.graphic = parts.graphic;
+        node.context.windowRect = placement.WindowRect(windowHeight_);
         node.context.alpha = in.alpha;
         node.context.uniformScale = std::min(std::fabs(placement.toWindow.scale.x), std::fabs(placement.toWindow.scale.y));
         node.context.fontScale = std::fabs(placement.toWindow.scale.y);
         node.context.clip = in.clip;
-        node.catchesPointer = node.graphic && node.graphic->raycastTarget && in.raycasts;
+        node.catchesPointer = parts.graphic && parts.graphic->raycastTarget && in.raycasts;
         out_.push_back(node);
 
-        if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->enabled()) {
-            Rect r = node.context.windowRect;
+        if (parts.mask) {
+            const Rect& r = node.context.windowRect;
             in.clip.clip = in.clip.clipped ? Rect::Intersect(in.clip.clip, r) : r;
             in.clip.clipped = true;
         }
-        // Indexing, not iterators: the list is only read here, but a layout
-        // group below may look at its siblings.
         const auto& children = object.children();
-        for (size_t i = 0; i < children.size(); ++i) {
-            GameObject& child = *children[i];
-            Visit(child, RectTransform::PlaceChild(child, placement), in, false);
-        }
+        for (size_t i = 0; i < children.size(); ++i) Visit(*children[i], placement, in, false);
     }
 
 private:
     std::vector<UiNode>& out_;
+    float windowHeight_;
 };
 
 }  // namespace
 
 std::vector<UiNode> UiTreeWalk::Collect(Scene& scene) {
     std::vector<Canvas*> canvases;
-    for (Canvas* c : scene.FindObjectsOfType<Canvas>())
-        if (c->enabled() && c->sortsOnItsOwn()) canvases.push_back(c);
+    for (Canvas* c : Canvas::LiveCanvases())
+        if (&c->gameObject().scene() == &scene && c->sortsOnItsOwn()) canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
 
     std::vector<UiNode> nodes;
+    nodes.reserve(256);
     Walker walker(nodes);
     for (Canvas* c : canvases) {
         GameObject& object = c->gameObject();
