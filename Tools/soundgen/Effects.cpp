@@ -45,7 +45,7 @@ Mono VehicleTap() {
         double hz = Dsp::Glide(t, 560.0, 900.0, 0.045);
         double body = tone.Sine(hz) + 0.22 * click.Sine(hz * 2.0);
         double pop = air.Process(rng.Noise()) * Dsp::AttackDecay(t, 0.0008, 0.006);
-        return Dsp::AttackDecay(t, 0.003, 0.032) * body + 0.4 * pop;
+        return Dsp::AttackDecay(t, 0.003, 0.032) * body + 0.25 * pop;
     });
 }
 
@@ -194,7 +194,8 @@ Mono MovesToCoins() {
 
 Mono ButtonTap() {
     Oscillator tone, body;
-    Biquad clickFilter = Biquad::HighPass(3000.0, 0.7);
+    // Band-limited so the click reads as a soft tick rather than a hiss.
+    Biquad clickFilter = Biquad::BandPass(4500.0, 1.2);
     Rng rng(53);
     return Render(0.08, [&](double t) {
         double blip = tone.Sine(Dsp::Glide(t, 1250.0, 1050.0, 0.02)) * Dsp::AttackDecay(t, 0.001, 0.012);

@@ -69,14 +69,14 @@ MusicTrack MainTheme() {
                   4);
     Arrangement song(120.0, plan.Bars(), 4);
     Rng rng(0xC0FFEE);
-    int lead = song.AddBus(0.55, 0.16, 0.10);
+    int lead = song.AddBus(0.35, 0.16, 0.10);
     int sparkle = song.AddBus(0.14, 0.35, 0.25);
-    int counter = song.AddBus(0.20, 0.22, 0.05);
+    int counter = song.AddBus(0.25, 0.22, 0.05);
     int keys = song.AddBus(0.20, 0.22, 0.0);
     int pad = song.AddBus(0.085, 0.45, 0.0);
     int bass = song.AddBus(0.45, 0.03, 0.0);
     int drums = song.AddBus(0.42, 0.07, 0.0);
-    int hats = song.AddBus(0.12, 0.08, 0.0);
+    int hats = song.AddBus(0.45, 0.08, 0.0);
     ChordAt at = [&](double beat) -> const Chord& { return plan.At(beat); };
 
     const Rhythm r1 = {{0, .5}, {.5, .5}, {1, 1}, {2, .5}, {2.5, .5}, {3, 1}};
@@ -181,12 +181,12 @@ MusicTrack CalmDreamy() {
                   4);
     Arrangement song(80.0, plan.Bars(), 4);
     Rng rng(0xD2EA);
-    int lead = song.AddBus(0.42, 0.35, 0.22);
-    int harp = song.AddBus(0.30, 0.35, 0.08);
+    int lead = song.AddBus(0.30, 0.35, 0.22);
+    int harp = song.AddBus(0.75, 0.35, 0.08);
     int sparkle = song.AddBus(0.10, 0.5, 0.4);
     int pad = song.AddBus(0.11, 0.55, 0.0);
     int bass = song.AddBus(0.42, 0.05, 0.0);
-    int perc = song.AddBus(0.16, 0.25, 0.0);
+    int perc = song.AddBus(0.30, 0.25, 0.0);
     ChordAt at = [&](double beat) -> const Chord& { return plan.At(beat); };
 
     const Rhythm d1 = {{0, 1.5}, {1.5, .5}, {2, 2}};
@@ -264,7 +264,7 @@ MusicTrack PlayfulUpbeat() {
     int pad = song.AddBus(0.06, 0.4, 0.0);
     int bass = song.AddBus(0.48, 0.03, 0.0);
     int drums = song.AddBus(0.42, 0.07, 0.0);
-    int hats = song.AddBus(0.13, 0.08, 0.0);
+    int hats = song.AddBus(0.45, 0.08, 0.0);
     ChordAt at = [&](double beat) -> const Chord& { return plan.At(beat); };
 
     const Rhythm p1 = {{0, .5}, {.5, .5}, {1, .5}, {2, .5}, {2.5, .5}, {3, .5}};
