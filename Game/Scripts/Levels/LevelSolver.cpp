@@ -52,7 +52,13 @@ struct State {
             k.push_back(static_cast<char>(broken[i]));
         }
         for (uint8_t t : tunnelNext) k.push_back(static_cast<char>(t));
-        for (const Slot& s : tray) {
+        // Positions that differ only in which base holds which vehicle play
+        // alike (the base order only breaks ties), so they count as one.
+        std::vector<Slot> parked = tray;
+        std::sort(parked.begin(), parked.end(), [](const Slot& a, const Slot& b) {
+            return a.vehicle != b.vehicle ? a.vehicle < b.vehicle : a.contains < b.contains;
+        });
+        for (const Slot& s : parked) {
             k.push_back(static_cast<char>(s.vehicle & 0xff));
             k.push_back(static_cast<char>(s.vehicle >> 8));
             k.push_back(static_cast<char>(s.contains));
