@@ -16,6 +16,11 @@ void TweenCore::LoopPoint(double e, double loopLength, int& loop, double& within
         within = 0;
         return;
     }
+    if (e < loopLength - kTimeEpsilon || (e < loopLength && loops != 1)) {  // most frames of most tweens
+        loop = 0;
+        within = e;
+        return;
+    }
     if (!Endless() && e >= loopLength * loops - kTimeEpsilon) {
         loop = std::max(loops, 1) - 1;
         within = loopLength;
