@@ -77,7 +77,7 @@ int GameApp::Run() {
     // Scenes first: the game registers its script commands with them, and
     // the script is read and checked whole before anything starts.
     Engine::SceneManager::Reset();
-    const std::string firstScene = GameScenes::RegisterAll();
+    const std::string firstScene = GameScenes::RegisterAll(options_);
     struct ForgetScenes {
         ~ForgetScenes() { Engine::SceneManager::Reset(); }
     } forgetScenes;
@@ -103,6 +103,8 @@ int GameApp::Run() {
     // any window opens.
     Engine::Resources::SetRoot(options_.assetsDir);
     if (!SettingsFacade::LoadOrReport(std::cerr)) return kExitFailure;
+    // So does a broken level file given to play, with exit code 2.
+    if (!GameScenes::PrepareContent(options_, std::cerr)) return kExitUsage;
     if (!ResolveSaveDir(error)) {
         Say(error);
         return kExitUsage;

@@ -33,6 +33,13 @@ namespace {
 
 Engine::Ref<GameObject> gLevel;
 
+struct Prepared {
+    LevelFile file;
+    VehicleModels models;
+    std::shared_ptr<const Engine::AnimatorController> states;
+};
+std::unique_ptr<Prepared> gPrepared;
+
 // Backs the camera off along its view until every corner fits on screen.
 void Frame(Engine::Camera& camera, Vector3 lo, Vector3 hi) {
     Engine::Transform& t = camera.transform();
@@ -71,6 +78,27 @@ std::shared_ptr<const Engine::AnimatorController> BoardScene::LoadVehicleStates(
         throw ContentError(file.string(), m.substr(0, colon), colon == std::string::npos ? m : m.substr(colon + 2));
     }
 }
+
+bool BoardScene::Prepare(const std::filesystem::path& levelFile, const std::filesystem::path& assetsDir,
+                         std::string& error) {
+    try {
+        auto p = std::make_unique<Prepared>();
+        p->file = LevelFile::Load(levelFile);
+        p->models = VehicleModels::Load(assetsDir / "Vehicles.json");
+        p->states = LoadVehicleStates(assetsDir / "Animations" / "Vehicle.json");
+        gPrepared = std::move(p);
+        return true;
+    } catch (const ContentError& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+void BoardScene::BuildPrepared() {
+    if (gPrepared) Build(gPrepared->file, gPrepared->models, gPrepared->states);
+}
+
+void BoardScene::ForgetPrepared() { gPrepared.reset(); }
 
 BoardScene::Parts BoardScene::Build(const LevelFile& file, const std::filesystem::path& assetsDir) {
     VehicleModels models = VehicleModels::Load(assetsDir / "Vehicles.json");

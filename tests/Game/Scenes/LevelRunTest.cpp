@@ -1,0 +1,128 @@
+// The game as QA runs it: `commute --headless --level FILE --script S
+// --dump-state -`, the board read back from the dump; and broken level files
+// refused before the run starts, with one message and exit code 2.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <algorithm>
+#include <unistd.h>
+#include <sys/wait.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exit = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+RunResult Commute(const std::string& args) {
+    const fs::path dir = fs::temp_directory_path() / ("commute-level-run-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string cmd = std::string(COMMUTE_BINARY_DIR) + "/commute --headless --save-dir " + (dir / "save").string() +
+                            " " + args + " >" + (dir / "out").string() + " 2>" + (dir / "err").string();
+    RunResult r;
+    int status = std::system(cmd.c_str());
+    r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = Slurp(dir / "out");
+    r.err = Slurp(dir / "err");
+    fs::remove_all(dir);
+    return r;
+}
+
+const std::string kFixtures = COMMUTE_FIXTURES_DIR;
+
+// "COLOR removed" for every vehicle of the dump, in its order.
+std::vector<std::string> Vehicles(const nlohmann::json& dump) {
+    std::vector<std::string> out;
+    for (const auto& v : dump.at("board").at("vehicles")) {
+        std::string line = v.at("color").get<std::string>() + (v.at("removed").get<bool>() ? " sent" : " stays");
+        if (v.contains("tunnel")) line += " in tunnel";
+        out.push_back(line);
+    }
+    return out;
+}
+
+TEST(LevelRunTest, AScriptOfCellTapsSendsTheVehiclesWithAWayOut) {
+    struct Case {
+        const char* level;
+        const char* script;
+        std::vector<std::string> vehicles;
+    } cases[] = {
+        {"sends.json", "sends.script",
+         {"ORANGE stays", "RED sent", "BLUE_DARK sent", "YELLOW stays", "GREEN_LIGHT stays", "PINK stays"}},
+        {"tunnel.json", "tunnel.script",
+         {"RED sent", "BLUE_LIGHT sent", "ORANGE sent", "BLACK stays"}},
+    };
+    for (const Case& c : cases) {
+        RunResult r = Commute("--level " + kFixtures + "/levels/" + c.level + " --script " + kFixtures + "/scripts/" +
+                        c.script + " --dump-state -");
+        ASSERT_EQ(r.exit, 0) << c.level << ": " << r.err;
+        nlohmann::json dump = nlohmann::json::parse(r.out);
+        EXPECT_EQ(Vehicles(dump), c.vehicles) << c.level;
+    }
+}
+
+TEST(LevelRunTest, TheDumpShowsEachVehiclesCellModelColoursAndOutline) {
+    RunResult r = Commute("--level " + kFixtures + "/levels/sends.json --script " + kFixtures +
+                    "/scripts/sends.script --dump-state -");
+    ASSERT_EQ(r.exit, 0) << r.err;
+    const auto vehicles = nlohmann::json::parse(r.out).at("board").at("vehicles");
+    const auto& blue = vehicles.at(2);
+    EXPECT_EQ(blue.at("cell"), nlohmann::json::array({1, 2}));
+    EXPECT_EQ(blue.at("type"), "CAR");
+    EXPECT_EQ(blue.at("second"), "YELLOW");
+    const auto& bus = vehicles.at(4);
+    EXPECT_EQ(bus.at("type"), "BUS");
+    EXPECT_TRUE(bus.at("hidden").get<bool>());
+    // Its way out opened when the blue car left.
+    EXPECT_TRUE(bus.at("outline").get<bool>());
+    EXPECT_FALSE(vehicles.at(5).at("outline").get<bool>());
+    EXPECT_TRUE(vehicles.at(5).at("second").is_null());
+}
+
+TEST(LevelRunTest, ATapOnNoCellStopsTheRunNamingTheLine) {
+    RunResult r = Commute("--level " + kFixtures + "/levels/sends.json --script " + kFixtures + "/scripts/no-such-cell.script");
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_NE(r.err.find("no-such-cell.script:1: tap-cell: no cell 0 9 on the board"), std::string::npos) << r.err;
+}
+
+TEST(LevelRunTest, BrokenLevelFilesAreRefusedWithOneMessageAndExitTwo) {
+    struct Case {
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {"malformed.json", "$: expected valid JSON, the text breaks off at line 2, column 16"},
+        {"unknown_colour.json", "$.vehicles[0].color: expected a colour name"},
+        {"no_exit.json", "$.rows: expected at least one exit cell (E)"},
+        {"two_on_one_cell.json", "$.vehicles[1].at: expected a free cell, but $.vehicles[0] already stands at [1, 0]"},
+        {"tunnel_on_plain_cell.json", "$.tunnels[0].at: expected a tunnel cell (T), got [1, 0], which is no tunnel"},
+        {"queue_without_passengers.json", "$.queues[0].passengers: expected a list of colour names, front first"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = kFixtures + "/levels/bad/" + c.file;
+        RunResult r = Commute("--level " + path + " --dump-state -");
+        EXPECT_EQ(r.exit, 2) << c.file;
+        EXPECT_EQ(r.err.rfind("commute: " + path + ": " + c.message, 0), 0u) << c.file << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.file;
+        EXPECT_TRUE(r.out.empty()) << c.file;
+    }
+}
+
+}  // namespace
