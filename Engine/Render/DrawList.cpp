@@ -89,7 +89,14 @@ void DrawList::Build(const Scene* scene, const RenderView& view) {
         }
         triangles += static_cast<int>(sm.indexCount / 3);
         opaqueItems.push_back(it);
-        if (it.material->GetFloat(OutlineId()) > 0.0f) outlineItems.push_back(it);
+        // The first material's outline goes round the whole mesh, every
+        // submesh, so wheels and windows sit inside the same silhouette.
+        const Material* first = it.renderer->sharedMaterials()[0].get();
+        if (first && first->GetFloat(OutlineId()) > 0.0f) {
+            Item o = it;
+            o.material = first;
+            outlineItems.push_back(o);
+        }
         if (it.renderer->castShadows) shadowItems.push_back(it);
     }
     // Counts are per renderer, not per submesh.

@@ -371,6 +371,62 @@ Mesh MeshBuilder::ExtrudeBeveled(const std::vector<Vector2>& outlineIn, float de
     return m;
 }
 
+Mesh MeshBuilder::ClipByPlane(const Mesh& in, Vector3 normal, float offset) {
+    Mesh out;
+    const bool hasColors = !in.colors.empty(), hasUvs = !in.uvs.empty();
+    struct V {
+        Vector3 p, n;
+        Color c;
+        Vector2 uv;
+    };
+    auto vert = [&](uint32_t i) {
+        return V{in.positions[i], i < in.normals.size() ? in.normals[i] : Vector3::up(),
+                 hasColors ? in.colors[i] : Color::white(), hasUvs ? in.uvs[i] : Vector2{}};
+    };
+    auto lerp = [](const V& a, const V& b, float t) {
+        return V{Vector3::Lerp(a.p, b.p, t), Vector3::Lerp(a.n, b.n, t).Normalized(), Color::Lerp(a.c, b.c, t),
+                 Vector2::Lerp(a.uv, b.uv, t)};
+    };
+    auto emit = [&](const V& v) {
+        out.positions.push_back(v.p);
+        out.normals.push_back(v.n);
+        out.colors.push_back(v.c);
+        out.uvs.push_back(v.uv);
+        return static_cast<uint32_t>(out.positions.size() - 1);
+    };
+    const int subs = in.subMeshCount();
+    for (int s = 0; s < subs; ++s) {
+        const Mesh::SubMesh sm = in.GetSubMesh(s);
+        const auto first = static_cast<uint32_t>(out.indices.size());
+        for (uint32_t k = sm.firstIndex; k + 2 < sm.firstIndex + sm.indexCount; k += 3) {
+            V tri[3] = {vert(in.indices[k]), vert(in.indices[k + 1]), vert(in.indices[k + 2])};
+            float d[3];
+            for (int i = 0; i < 3; ++i) d[i] = Vector3::Dot(tri[i].p, normal) - offset;
+            // Keep the polygon on the positive side, in the triangle's own order.
+            V poly[4];
+            int n = 0;
+            for (int i = 0; i < 3; ++i) {
+                const V& a = tri[i];
+                const V& b = tri[(i + 1) % 3];
+                float da = d[i], db = d[(i + 1) % 3];
+                if (da >= 0) poly[n++] = a;
+                if ((da >= 0) != (db >= 0)) poly[n++] = lerp(a, b, da / (da - db));
+            }
+            if (n < 3) continue;
+            uint32_t i0 = emit(poly[0]);
+            uint32_t prev = emit(poly[1]);
+            for (int i = 2; i < n; ++i) {
+                uint32_t cur = emit(poly[i]);
+                out.indices.insert(out.indices.end(), {i0, prev, cur});
+                prev = cur;
+            }
+        }
+        if (subs > 1) out.submeshes.push_back({first, static_cast<uint32_t>(out.indices.size()) - first});
+    }
+    out.MarkChanged();
+    return out;
+}
+
 Mesh MeshBuilder::Plane(Vector2 size) {
     Mesh m;
     Vector3 n{0, 1, 0};

@@ -34,6 +34,11 @@ public:
     // Outline of an arch: a rectangle with a round top and a round-topped opening.
     static std::vector<Vector2> ArchOutline(float width, float height, float thickness, int segments = 10);
 
+    // The part of `mesh` on the side of the plane that `normal` points to
+    // (points p with dot(p, normal) >= offset); triangles that cross the
+    // plane are cut along it. Cutting a model at x = 0 gives its two sides.
+    static Mesh ClipByPlane(const Mesh& mesh, Vector3 normal, float offset = 0.0f);
+
     // Triangle indices of a simple polygon (ear clipping), counter-clockwise
     // outline in, clockwise-from-the-front (-z) triangles out.
     static std::vector<uint32_t> Triangulate(const std::vector<Vector2>& polygon);

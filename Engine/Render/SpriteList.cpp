@@ -95,6 +95,17 @@ void SpriteList::Build(const Scene* scene, const RenderView& view) {
         TextBlock b = TextLayout::Layout(tm->text, lineHeight, std::clamp(pixels, 6.0f, 256.0f), tm->alignX, tm->heavy);
         if (!b.texture) continue;
         const float ox = -b.size.x * tm->anchorX, oy = -b.size.y * tm->anchorY;
+        if (tm->shadowColor.a > 0) {
+            // The shadow sits down and right by a tenth of a line, just behind the text.
+            const float d = lineHeight * 0.08f;
+            Vector3 back = tm->faceCamera ? view.forward : Vector3::Cross(right, up).Normalized();
+            for (const auto& g : b.quads) {
+                auto at = [&](float x, float y) { return origin + right * (ox + x + d) - up * (oy + y + d) + back * 0.01f; };
+                Vector3 corners[4] = {at(g.min.x, g.min.y), at(g.max.x, g.min.y), at(g.max.x, g.max.y), at(g.min.x, g.max.y)};
+                const Vector2 uv[4] = {{g.uvMin.x, g.uvMin.y}, {g.uvMax.x, g.uvMin.y}, {g.uvMax.x, g.uvMax.y}, {g.uvMin.x, g.uvMax.y}};
+                Quad(corners, uv, tm->shadowColor, 0.0f, b.texture);
+            }
+        }
         for (const auto& g : b.quads) {
             auto at = [&](float x, float y) { return origin + right * (ox + x) - up * (oy + y); };
             Vector3 corners[4] = {at(g.min.x, g.min.y), at(g.max.x, g.min.y), at(g.max.x, g.max.y), at(g.min.x, g.max.y)};

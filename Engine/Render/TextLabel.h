@@ -22,6 +22,9 @@ public:
     float anchorX = 0.5f, anchorY = 0.5f;
     float alignX = 0.5f;   // lines within the block: 0 left, 0.5 centred, 1 right
     bool faceCamera = false;
+    // A copy of the text drawn a little lower in this colour keeps it
+    // readable on any background; clear draws none.
+    Color shadowColor = Color::clear();
     bool heavy = false;
 
     static const std::vector<TextLabel*>& All();

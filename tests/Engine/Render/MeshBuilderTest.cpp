@@ -102,3 +102,31 @@ TEST(MeshTest, AppendMovesTintsAndKeepsMirroredPartsOutward) {
 }
 
 }  // namespace
+
+namespace {
+
+float Area(const Mesh& m) {
+    float a = 0;
+    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        Vector3 p = m.positions[m.indices[i]], q = m.positions[m.indices[i + 1]], r = m.positions[m.indices[i + 2]];
+        a += Vector3::Cross(q - p, r - p).Magnitude() * 0.5f;
+    }
+    return a;
+}
+
+// Cutting a model at x = 0 gives two sides that together are the whole
+// surface, each entirely on its own side, facing the same way as before.
+TEST(MeshTest, ClipByPlaneSplitsIntoTwoSides) {
+    Mesh whole = MeshBuilder::Sphere(1, 17, 9);  // an odd count: triangles do cross the cut
+    Mesh left = MeshBuilder::ClipByPlane(whole, {-1, 0, 0});
+    Mesh right = MeshBuilder::ClipByPlane(whole, {1, 0, 0});
+    EXPECT_NEAR(Area(left) + Area(right), Area(whole), 1e-3f);
+    for (const auto& p : left.positions) EXPECT_LE(p.x, 1e-5f);
+    for (const auto& p : right.positions) EXPECT_GE(p.x, -1e-5f);
+    Mesh both;
+    both.Append(left);
+    both.Append(right);
+    EXPECT_NEAR(SignedVolume(both), SignedVolume(whole), 1e-3f);
+}
+
+}  // namespace

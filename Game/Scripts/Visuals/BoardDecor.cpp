@@ -1,0 +1,81 @@
+#include "Game/Scripts/Visuals/BoardDecor.h"
+
+#include <cmath>
+
+#include "Engine/Render/MeshBuilder.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Game/Scripts/Visuals/BlockPalette.h"
+#include "Game/Scripts/Visuals/ModelKit.h"
+#include "Game/Scripts/Visuals/VisualMaterials.h"
+
+using Engine::GameObject;
+using Engine::Mesh;
+using Engine::MeshBuilder;
+using Engine::MeshPtr;
+using Engine::MeshRenderer;
+using Engine::Vector3;
+
+GameObject* BoardDecor::BondMarker(Engine::Transform& parent, Vector3 from, Vector3 to) {
+    static MeshPtr link = std::make_shared<Mesh>(MeshBuilder::Torus(0.07f, 0.025f, 14, 6));
+    GameObject* root = GameObject::Create("Bond", &parent);
+    Vector3 d = to - from;
+    float len = d.Magnitude();
+    root->transform().SetLocalPosition(from + Vector3{0, 0.32f, 0});
+    if (len > 1e-4f) root->transform().SetLocalRotation(Engine::Quaternion::LookRotation(d / len));
+    // Links alternate flat and upright along the chain.
+    int n = std::max(2, static_cast<int>(std::round(len / 0.11f)));
+    for (int i = 0; i <= n; ++i) {
+        GameObject* g = GameObject::Create("Link", &root->transform());
+        g->transform().SetLocalPosition({0, 0, len * i / n});
+        g->transform().SetLocalEulerAngles(i % 2 ? Vector3{0, 0, 90} : Vector3{0, 0, 0});
+        g->transform().SetLocalScale({1, 1, 1.4f});
+        g->AddComponent<MeshRenderer>(link, VisualMaterials::Surface("Bond", BlockPalette::kBond, 60));
+    }
+    return root;
+}
+
+GameObject* BoardDecor::RoadSegment(Engine::Transform& parent, float length, float width) {
+    ModelKit k;
+    k.Paint(MeshBuilder::RoundedBox({width, 0.06f, length}, 0.03f, 1), ModelKit::At({0, -0.05f, length * 0.5f}));
+    for (float z = 0.25f; z + 0.3f < length; z += 0.6f)
+        k.Detail(MeshBuilder::RoundedBox({0.07f, 0.01f, 0.3f}, 0.005f, 1), ModelKit::At({0, -0.015f, z + 0.15f}),
+                 BlockPalette::kRoadMark);
+    GameObject* g = GameObject::Create("Road", &parent);
+    auto* r = g->AddComponent<MeshRenderer>(k.Whole(), VisualMaterials::Surface("Road", BlockPalette::kRoad, 4));
+    r->SetSharedMaterials({VisualMaterials::Surface("Road", BlockPalette::kRoad, 4), VisualMaterials::Details()});
+    r->castShadows = false;
+    return g;
+}
+
+GameObject* BoardDecor::QueueSlot(Engine::Transform& parent) {
+    static MeshPtr ring = [] {
+        auto m = std::make_shared<Mesh>();
+        m->Append(MeshBuilder::Cylinder(0.2f, 0.2f, 0.02f, 24), ModelKit::At({0, 0.01f, 0}));
+        return m;
+    }();
+    GameObject* g = GameObject::Create("Slot", &parent);
+    auto* r = g->AddComponent<MeshRenderer>(ring, VisualMaterials::Surface("Slot", BlockPalette::kSlot, 0,
+                                                                               Engine::Material::kTransparent));
+    r->castShadows = false;
+    return g;
+}
+
+GameObject* BoardDecor::BoardBase(Engine::Transform& parent, Engine::Vector2 min, Engine::Vector2 max) {
+    const float pad = 0.32f;
+    Engine::Vector2 size{max.x - min.x + 1 + pad * 2, max.y - min.y + 1 + pad * 2};
+    auto m = std::make_shared<Mesh>();
+    m->Append(MeshBuilder::ExtrudeBeveled(MeshBuilder::RoundedRectOutline(size, 0.45f, 6), 0.3f, 0.08f, 3),
+              ModelKit::At({(min.x + max.x) * 0.5f, -0.3f, (min.y + max.y) * 0.5f}, {90, 0, 0}));
+    GameObject* g = GameObject::Create("BoardBase", &parent);
+    g->AddComponent<MeshRenderer>(m, VisualMaterials::Surface("BoardBase", BlockPalette::kBoardBase, 8))->castShadows = false;
+    return g;
+}
+
+GameObject* BoardDecor::Ground(Engine::Transform& parent, float size) {
+    GameObject* g = GameObject::Create("Ground", &parent);
+    g->transform().SetLocalPosition({0, -0.45f, 0});
+    auto* r = g->AddComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::Plane({size, size})),
+                                            VisualMaterials::Surface("Ground", BlockPalette::kGround, 0));
+    r->castShadows = false;
+    return g;
+}

@@ -1,0 +1,67 @@
+#include "Game/Scripts/Visuals/TrayVisual.h"
+
+#include "Engine/Render/MeshBuilder.h"
+#include "Engine/Scene/GameObject.h"
+#include "Game/Scripts/Visuals/BlockPalette.h"
+#include "Game/Scripts/Visuals/ModelKit.h"
+#include "Game/Scripts/Visuals/VisualMaterials.h"
+
+using Engine::GameObject;
+using Engine::Mesh;
+using Engine::MeshBuilder;
+using Engine::MeshPtr;
+
+Engine::MaterialPtr TrayVisual::UnlockedMaterial() { return VisualMaterials::Surface("Base_Unlocked", BlockPalette::kBaseUnlocked, 10); }
+Engine::MaterialPtr TrayVisual::LockedMaterial() { return VisualMaterials::Surface("Base_Locked", BlockPalette::kBaseLocked, 4); }
+
+namespace {
+MeshPtr PadMesh() {
+    static MeshPtr m = [] {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->Append(MeshBuilder::ExtrudeBeveled(MeshBuilder::RoundedRectOutline({0.92f, 1.08f}, 0.2f, 5), 0.12f, 0.04f, 2),
+                     ModelKit::At({0, -0.06f, 0}, {90, 0, 0}));
+        return mesh;
+    }();
+    return m;
+}
+
+MeshPtr LockMesh() {
+    static MeshPtr m = [] {
+        ModelKit k;
+        k.Paint(MeshBuilder::RoundedBox({0.3f, 0.24f, 0.12f}, 0.05f, 2), ModelKit::At({0, 0.12f, 0}));
+        k.Paint(MeshBuilder::ExtrudeBeveled(MeshBuilder::ArchOutline(0.22f, 0.22f, 0.05f, 10), 0.06f, 0.012f, 1),
+                ModelKit::At({0, 0.22f, 0}));
+        k.Detail(MeshBuilder::Cylinder(0.03f, 0.03f, 0.02f, 10), ModelKit::At({0, 0.14f, -0.06f}, {90, 0, 0}),
+                 Engine::Color::Hex(0x9a6b12));
+        return k.Whole();
+    }();
+    return m;
+}
+}  // namespace
+
+TrayVisual::Parts TrayVisual::Build(Engine::Transform& base) {
+    Parts p;
+    GameObject* pad = GameObject::Create("Surface", &base);
+    p.surface = pad->AddComponent<Engine::MeshRenderer>(PadMesh(), UnlockedMaterial());
+    p.surface->castShadows = false;
+
+    p.lockIcon = GameObject::Create("Lock", &base);
+    p.lockIcon->transform().SetLocalPosition({0, 0.0f, 0.16f});
+    p.lockIcon->transform().SetLocalEulerAngles({-25, 0, 0});  // leaning back toward the camera
+    auto* lock = p.lockIcon->AddComponent<Engine::MeshRenderer>(LockMesh(), VisualMaterials::Surface("Lock", BlockPalette::kLock, 40));
+    lock->SetSharedMaterials({VisualMaterials::Surface("Lock", BlockPalette::kLock, 40), VisualMaterials::Details()});
+
+    auto label = [&](const char* name, float z, float size) {
+        GameObject* g = GameObject::Create(name, &base);
+        g->transform().SetLocalPosition({0, 0.004f, z});
+        g->transform().SetLocalEulerAngles({90, 0, 0});  // lying on the pad, read from the board side
+        auto* t = g->AddComponent<Engine::TextLabel>();
+        t->characterSize = size;
+        t->color = BlockPalette::kLabel;
+        t->heavy = true;
+        return t;
+    };
+    p.levelText = label("UnlockLevel", -0.2f, 0.2f);
+    p.priceText = label("UnlockPrice", -0.38f, 0.16f);
+    return p;
+}
