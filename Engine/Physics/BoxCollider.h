@@ -37,6 +37,19 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    struct Placement {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    struct Sphere {
+        Vector3 center;
+        float radiusSq;
+    };
+    Placement worldPlacement() const;
+    Sphere BoundingSphere(const Placement& w) const;
+    OrientedBox BoxFrom(const Placement& w) const;
+
     int slot_ = -1;                       // index in the world's list while registered
     std::vector<Ref<BoxCollider>> inside_;  // trigger only
 };

@@ -47,7 +47,37 @@ Vector3 OrientedBox::ClosestPoint(Vector3 p) const {
 }
 
 bool OrientedBox::Overlaps(const OrientedBox& other) const {
-    return Sweep(Vector3::zero(), 0.0f, other).has_value();
+    // The separating axes of Sweep for boxes standing still, worked in this
+    // box's frame: R holds the other box's axes seen from here. The small
+    // term added to |R| keeps nearly parallel edges from inventing a gap.
+    const Vector3& a = halfExtents;
+    const Vector3& b = other.halfExtents;
+    float R[3][3], AbsR[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            R[i][j] = Vector3::Dot(axis[i], other.axis[j]);
+            AbsR[i][j] = std::fabs(R[i][j]) + 1e-6f;
+        }
+    const Vector3 d = other.center - center;
+    const float t[3] = {Vector3::Dot(d, axis[0]), Vector3::Dot(d, axis[1]), Vector3::Dot(d, axis[2])};
+
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(t[i]) > a[i] + b.x * AbsR[i][0] + b.y * AbsR[i][1] + b.z * AbsR[i][2] + kTouch) return false;
+    for (int j = 0; j < 3; ++j) {
+        const float s = t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j];
+        if (std::fabs(s) > a.x * AbsR[0][j] + a.y * AbsR[1][j] + a.z * AbsR[2][j] + b[j] + kTouch) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const float ra = a[i1] * AbsR[i2][j] + a[i2] * AbsR[i1][j];
+            const float rb = b[j1] * AbsR[i][j2] + b[j2] * AbsR[i][j1];
+            const float s = t[i2] * R[i1][j] - t[i1] * R[i2][j];
+            if (std::fabs(s) > ra + rb + kTouch) return false;
+        }
+    }
+    return true;
 }
 
 std::optional<OrientedBox::Contact> OrientedBox::Sweep(Vector3 dir, float maxDistance,

@@ -29,6 +29,17 @@ bool BoundsOverlap(const OrientedBox& a, Vector3 ea, const OrientedBox& b, Vecto
 }
 }  // namespace
 
+// Most colliders are nowhere near the ray; their bounding sphere tells so
+// before the box is built.
+bool PhysicsWorld::RayMissesSphere(Vector3 origin, Vector3 dir, float maxDistance, const BoxCollider::Sphere& s) {
+    const float r2 = s.radiusSq * 1.0001f + 1e-6f;
+    const Vector3 d = s.center - origin;
+    const float along = Vector3::Dot(d, dir);
+    if (along < 0 && along * along > r2) return true;  // behind the origin
+    if (along > maxDistance && (along - maxDistance) * (along - maxDistance) > r2) return true;
+    return d.SqrMagnitude() - along * along > r2;
+}
+
 PhysicsWorld* PhysicsWorld::Find(const Scene* scene) {
     auto& w = Worlds();
     auto it = w.find(scene);
@@ -90,7 +101,9 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
     if (dir == Vector3::zero()) return best;
     ForEach(triggers, [&](BoxCollider& c) {
         const float limit = best ? best->distance : maxDistance;
-        auto h = c.worldBox().Raycast(ray.origin, dir, limit, kRaySkin);
+        const BoxCollider::Placement place = c.worldPlacement();
+        if (RayMissesSphere(ray.origin, dir, limit, c.BoundingSphere(place))) return;
+        auto h = c.BoxFrom(place).Raycast(ray.origin, dir, limit, kRaySkin);
         // The earlier collider keeps a tie, so equal setups give equal answers.
         if (h && (!best || h->distance < best->distance))
             best = RaycastHit{&c, ray.origin + dir * h->distance, h->normal, h->distance};
@@ -103,7 +116,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
     const Vector3 dir = ray.direction.Normalized();
     if (dir == Vector3::zero()) return hits;
     ForEach(triggers, [&](BoxCollider& c) {
-        if (auto h = c.worldBox().Raycast(ray.origin, dir, maxDistance, kRaySkin))
+        const BoxCollider::Placement place = c.worldPlacement();
+        if (RayMissesSphere(ray.origin, dir, maxDistance, c.BoundingSphere(place))) return;
+        if (auto h = c.BoxFrom(place).Raycast(ray.origin, dir, maxDistance, kRaySkin))
             hits.push_back({&c, ray.origin + dir * h->distance, h->normal, h->distance});
     });
     SortByDistance(hits);
@@ -146,35 +161,59 @@ std::vector<BoxCollider*> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfE
 
 void PhysicsWorld::ProcessTriggers() {
     Compact();
-    std::vector<Entry> bodies, triggers;
-    for (BoxCollider* c : colliders_) (c->isTrigger ? triggers : bodies).push_back({c, c->worldBox()});
-    for (BoxCollider* c : colliders_)
-        if (!c->isTrigger) c->inside_.clear();  // was a trigger until now
-    std::vector<Vector3> bodyBounds;
-    bodyBounds.reserve(bodies.size());
-    for (const Entry& b : bodies) bodyBounds.push_back(b.box.BoundsExtents());
+    // Bodies sorted along x, so each trigger looks only at those near it.
+    struct Body {
+        float x;
+        BoxCollider* collider;
+        OrientedBox box;
+        Vector3 bounds;
+    };
+    std::vector<Body> bodies;
+    std::vector<Entry> triggers;
+    float widest = 0;
+    for (BoxCollider* c : colliders_) {
+        if (c->isTrigger) {
+            triggers.push_back({c, c->worldBox()});
+            continue;
+        }
+        c->inside_.clear();  // was a trigger until now
+        const OrientedBox box = c->worldBox();
+        const Vector3 bounds = box.BoundsExtents();
+        widest = std::max(widest, bounds.x);
+        bodies.push_back({box.center.x, c, box, bounds});
+    }
+    std::stable_sort(bodies.begin(), bodies.end(), [](const Body& a, const Body& b) { return a.x < b.x; });
 
     struct Change {
         Ref<BoxCollider> trigger, other;
         bool enter;
     };
     std::vector<Change> changes;
-    std::vector<Ref<BoxCollider>> now;
+    std::vector<BoxCollider*> now;
     for (const Entry& t : triggers) {
         now.clear();
         const Vector3 bounds = t.box.BoundsExtents();
-        for (size_t i = 0; i < bodies.size(); ++i) {
-            const Entry& b = bodies[i];
-            if (&b.collider->gameObject() == &t.collider->gameObject()) continue;
-            if (!BoundsOverlap(t.box, bounds, b.box, bodyBounds[i]) || !t.box.Overlaps(b.box)) continue;
-            now.emplace_back(b.collider);
+        const float reach = bounds.x + widest + 1e-3f;
+        auto first = std::lower_bound(bodies.begin(), bodies.end(), t.box.center.x - reach,
+                                      [](const Body& b, float x) { return b.x < x; });
+        for (auto it = first; it != bodies.end() && it->x <= t.box.center.x + reach; ++it) {
+            if (!BoundsOverlap(t.box, bounds, it->box, it->bounds) || !t.box.Overlaps(it->box)) continue;
+            if (&it->collider->gameObject() == &t.collider->gameObject()) continue;
+            now.push_back(it->collider);
         }
+        // Report in the order the bodies were enabled, not in board order.
+        std::sort(now.begin(), now.end(), [](BoxCollider* a, BoxCollider* b) { return a->slot_ < b->slot_; });
+
         auto& before = t.collider->inside_;
+        bool same = before.size() == now.size();
+        for (size_t i = 0; same && i < now.size(); ++i) same = before[i].Get() == now[i];
+        if (same) continue;
         for (const auto& r : before)
-            if (r && std::find(now.begin(), now.end(), r) == now.end()) changes.push_back({t.collider, r, false});
-        for (const auto& r : now)
-            if (std::find(before.begin(), before.end(), r) == before.end()) changes.push_back({t.collider, r, true});
-        before = now;
+            if (r && std::find(now.begin(), now.end(), r.Get()) == now.end()) changes.push_back({t.collider, r, false});
+        for (BoxCollider* c : now)
+            if (std::find_if(before.begin(), before.end(), [c](const auto& r) { return r.Get() == c; }) == before.end())
+                changes.push_back({t.collider, c, true});
+        before.assign(now.begin(), now.end());
     }
 
     ++busy_;

@@ -52,6 +52,7 @@ private:
     template <class Visit>
     void ForEach(QueryTriggers triggers, Visit&& visit) const;
     void Compact() const;
+    static bool RayMissesSphere(Vector3 origin, Vector3 dir, float maxDistance, const BoxCollider::Sphere& s);
     static void Notify(BoxCollider& trigger, BoxCollider& other, bool enter);
     static void DropIfEmpty(const Scene* scene);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,7 @@ struct SwitchCase {
     std::vector<std::string> frames;
     std::string expected;  // one letter a frame, see PointerState
 };
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
 
 class PointerSequence : public InputTest, public ::testing::WithParamInterface<SwitchCase> {};
 

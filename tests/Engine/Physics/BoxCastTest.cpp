@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <algorithm>
 #include <set>
 #include <string>
@@ -87,6 +88,7 @@ struct SweepCase {
     float maxDistance;
     float expected;  // negative: no hit
 };
+void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
 
 class BoxSweep : public BoxCastTest, public ::testing::WithParamInterface<SweepCase> {};
 

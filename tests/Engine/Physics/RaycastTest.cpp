@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <cmath>
 
 #include "Engine/Physics/Physics.h"
@@ -108,6 +109,7 @@ struct ShapeCase {
     Vector3 rayOrigin;
     float expected;  // negative: a miss
 };
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 class ShapedBox : public RaycastTest, public ::testing::WithParamInterface<ShapeCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <cmath>
 
 #include "Engine/Platform/Screen.h"
@@ -29,6 +30,7 @@ struct Pose {
     bool orthographic;
     int width, height;
 };
+void PrintTo(const Pose& c, std::ostream* os) { *os << c.name; }
 
 class CameraPose : public ::testing::TestWithParam<Pose>, public TestSupport::SceneFixture {
 protected:
