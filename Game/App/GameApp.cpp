@@ -146,6 +146,8 @@ int GameApp::Run() {
             return kExitFailure;
         }
         sdl.video = true;
+        // Controllers for haptic rumble; a machine without them plays on without.
+        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
         window = Engine::Window::Open("Commute", options_.windowWidth, options_.windowHeight, error);
         if (!window) {
             Say(error);
