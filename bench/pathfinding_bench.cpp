@@ -35,6 +35,8 @@ struct Board {
     Engine::Scene scene;
     LevelFile file = LevelFile::Parse(FullBoard(), "full.json");
     Commute::BoardScene::Parts parts = Commute::BoardScene::Build(file, COMMUTE_DEFAULT_ASSETS);
+    // The level hands the board over before its first frame.
+    bool started = (scene.RunUpdates(), true);
     GridCell* start = LevelBuilder::FindCell(*parts.level, {1, 7});
     Engine::Transform* base = &parts.tray->baseContents[0].baseTransform->transform();
 };

@@ -23,6 +23,7 @@
 #include "Game/Scripts/Gameplay/TrayCell.h"
 #include "Game/Scripts/Levels/ContentError.h"
 #include "Game/Scripts/Levels/LevelBuilder.h"
+#include "Game/Scripts/Levels/LevelTemplate.h"
 
 using Engine::GameObject;
 using Engine::Vector3;
@@ -163,20 +164,14 @@ BoardScene::Parts BoardScene::Build(const LevelFile& file, const VehicleModels& 
     blocker->SetEnabled(false);
     player->_inputBlocker = blocker;
 
-    GameObject* level = LevelBuilder(file, models, std::move(vehicleStates)).Build(&board->transform());
+    // The level sets the board up itself before its first frame.
+    auto content = std::make_shared<LevelTemplate::Content>();
+    content->file = std::make_shared<const LevelFile>(file);
+    content->models = std::make_shared<const VehicleModels>(models);
+    content->vehicleStates = std::move(vehicleStates);
+    content->stage.centreBoard = false;
+    GameObject* level = Engine::Instantiate(LevelTemplate::Make(content), &board->transform());
     gLevel = level;
-
-    // What a level does with the board when it starts.
-    auto* wiring = level->GetComponent<Set_Cell_Neighbors>();
-    player->UnLockInputs();
-    player->InitSet(0, bases);
-    player->SetPlayingLines({});
-    player->SetPlayingCells(wiring->_levelCells);
-    std::vector<Engine::Ref<GamePiece>> standing;
-    for (const auto& c : wiring->_levelCells)
-        if (c && c->_placedPiece) standing.push_back(c->_placedPiece);
-    player->SetGamePieces(standing);
-    player->Init(false);
 
     BoardState::Register();
     parts.player = player;

@@ -25,6 +25,9 @@ public:
     // Builds and wakes the level under `parent` (a root when null): the grid
     // is wired by the time this returns.
     Engine::GameObject* Build(Engine::Transform* parent = nullptr) const;
+    // Builds the level's tree into `root` while a prefab is being built (the
+    // caller wakes it).
+    void BuildInto(Engine::GameObject& root) const { BuildTree(root); }
 
     // The grid coordinates of a cell built from a level file.
     static LevelFile::At CellCoordinates(const GridCell& cell);

@@ -1,0 +1,160 @@
+#include "Game/Scripts/Core/GameManager.h"
+
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Tween/Tween.h"
+#include "Game/Scripts/Core/Level.h"
+#include "Game/Scripts/Core/LevelTransitionController.h"
+#include "Game/Scripts/Core/LevelsContainer.h"
+#include "Game/Scripts/Core/PlayerPrefsManager.h"
+#include "Game/Scripts/Core/UIManager.h"
+#include "Game/Scripts/Gameplay/CameraController.h"
+#include "Game/Scripts/Gameplay/Player.h"
+#include "Game/Scripts/UI/UICoins.h"
+#include "Game/Scripts/UI/UIUpgrade.h"
+
+namespace {
+
+int TutorialCount(const LevelsContainer* levels) {
+    return levels ? static_cast<int>(levels->Tutorials().size()) : 0;
+}
+
+}  // namespace
+
+Engine::Transform* GameManager::LightTransform() const {
+    Engine::GameObject* g = _lightTransform.Get();
+    return g ? &g->transform() : nullptr;
+}
+
+void GameManager::SetLightRotation(Engine::Quaternion rotation) {
+    if (Engine::Transform* light = LightTransform()) light->SetRotation(rotation);
+}
+
+void GameManager::Awake() {
+    if (Engine::Transform* light = LightTransform()) _initLightRotation = light->rotation();
+    Instance = this;
+    curLevel_ = nullptr;
+}
+
+void GameManager::Start() {
+    if (Engine::GameObject* target = _mmLightTarget.Get()) SetLightRotation(target->transform().rotation());
+    if (UIManager* ui = UIManager::Instance.Get()) ui->Init();
+    if (PlayerPrefsManager::LevelIndex() < TutorialCount(_levelsContainer.Get())) {
+        // Straight into the tutorial, behind the cover the scene opens with.
+        NextLevel();
+    } else if (LevelTransitionController* transition = LevelTransitionController::Instance.Get()) {
+        transition->HideScreen();
+    }
+}
+
+void GameManager::OnLevelStarted() {
+    if (CameraController* cam = CameraController::Instance.Get()) cam->ZoomInRoad();
+    if (LevelTransitionController* transition = LevelTransitionController::Instance.Get())
+        transition->ShowScreen([this] { NextLevel(); });
+}
+
+void GameManager::NextLevel() {
+    if (!curLevel_) {
+        StartLevel(LevelStartSource::Common);
+        return;
+    }
+    DisposeThenStart(LevelStartSource::Common);
+}
+
+void GameManager::DisposeThenStart(LevelStartSource source) {
+    Level* level = curLevel_.Get();
+    if (!level) {
+        StartLevel(source);
+        return;
+    }
+    Engine::Ref<Engine::GameObject> old = &level->gameObject();
+    // The shrink targets the level's own transform: if the level goes first
+    // (a cheat), the tween ends silently and nothing more starts from here.
+    level->Dispose().OnComplete([this, old, source] {
+        if (Engine::GameObject* g = old.Get()) Engine::Destroy(g);
+        StartLevel(source);
+    });
+}
+
+void GameManager::StartLevel(LevelStartSource) {
+    SetLightRotation(_initLightRotation);
+    LevelsContainer* levels = _levelsContainer.Get();
+    const Engine::Prefab* level = levels ? levels->GetLevelTemplate(PlayerPrefsManager::LevelIndex()) : nullptr;
+    if (level) InstantiateLevel(*level);
+    if (LevelTransitionController* transition = LevelTransitionController::Instance.Get()) transition->HideScreen();
+    if (UIManager* ui = UIManager::Instance.Get()) ui->ChangeState(UIState::ActionPhase);
+}
+
+void GameManager::InstantiateLevel(const Engine::Prefab& level) {
+    Engine::GameObject* clone = Engine::Instantiate(level);
+    clone->SetName(level.name);
+    curLevel_ = clone->GetComponent<Level>();
+}
+
+void GameManager::FinishLevel(bool success, bool withoutTransition) {
+    UIState state = UIState::Lose;
+    if (success) {
+        PlayerPrefsManager::SetLevelIndex(PlayerPrefsManager::LevelIndex() + 1);
+        PlayerPrefsManager::SetCoins(PlayerPrefsManager::Coins() + _coinsAddByLvl);
+        state = UIState::Finish;
+    }
+    if (!withoutTransition) {
+        if (UIManager* ui = UIManager::Instance.Get()) ui->ChangeState(state);
+        return;
+    }
+    if (LevelTransitionController* transition = LevelTransitionController::Instance.Get())
+        transition->ShowScreen([this] { NextLevel(); });
+}
+
+void GameManager::OnLevelFinished() {
+    LevelTransitionController* transition = LevelTransitionController::Instance.Get();
+    if (!transition) return;
+    if (PlayerPrefsManager::LevelIndex() < TutorialCount(_levelsContainer.Get())) {
+        transition->ShowScreen([this] { NextLevel(); });
+        return;
+    }
+    transition->ShowScreen([this] { ReturnToRoad(); });
+}
+
+void GameManager::ReturnToRoad() {
+    if (Player* player = Player::Instance.Get())
+        if (Engine::GameObject* parent = player->_gameParent.Get()) parent->SetActive(false);
+    if (Level* level = curLevel_.Get()) Engine::Destroy(&level->gameObject());
+    curLevel_ = nullptr;
+    if (CameraController* cam = CameraController::Instance.Get()) {
+        cam->Reset();
+        cam->ZoomOutRoad();
+    }
+    if (LevelTransitionController* transition = LevelTransitionController::Instance.Get()) transition->HideScreen();
+    if (UIManager* ui = UIManager::Instance.Get()) ui->ChangeState(UIState::Start);
+    if (Engine::GameObject* target = _mmLightTarget.Get()) SetLightRotation(target->transform().rotation());
+}
+
+void GameManager::Restart() {
+    LevelTransitionController* transition = LevelTransitionController::Instance.Get();
+    if (!transition) return;
+    transition->ShowScreen([this] { DisposeThenStart(LevelStartSource::Restart); });
+}
+
+void GameManager::StartByIndex(int index) {
+    if (index < 0) return;
+    if (Level* level = curLevel_.Get()) Engine::Destroy(&level->gameObject());
+    curLevel_ = nullptr;
+    PlayerPrefsManager::SetLevelIndex(index);
+    StartLevel(LevelStartSource::Force);
+}
+
+void GameManager::TopUpWithUIRefresh(int amount) {
+    PlayerPrefsManager::SetCoins(PlayerPrefsManager::Coins() + amount);
+    if (UICoins* coins = UICoins::Instance.Get()) coins->UpdateText();
+    if (UIManager* ui = UIManager::Instance.Get())
+        if (UIUpgrade* upgrade = ui->ElementByType<UIUpgrade>()) upgrade->UpdateVisual();
+}
+
+void GameManager::ResetSaves() {
+    PlayerPrefsManager::DeleteAll();
+    if (UICoins* coins = UICoins::Instance.Get()) coins->UpdateText();
+    NextLevel();
+    if (UIManager* ui = UIManager::Instance.Get())
+        if (UIUpgrade* upgrade = ui->ElementByType<UIUpgrade>()) upgrade->UpdateVisual();
+}

@@ -1,0 +1,217 @@
+#include "Game/Scripts/Core/Level.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Tween/TransformTweens.h"
+#include "Game/Scripts/Cheats/EzCheats.h"
+#include "Game/Scripts/Common/Extensions/ActionExtensions.h"
+#include "Game/Scripts/Common/Extensions/ComponentExtensions.h"
+#include "Game/Scripts/Core/GameManager.h"
+#include "Game/Scripts/Core/HapticManager.h"
+#include "Game/Scripts/Core/PlayerPrefsManager.h"
+#include "Game/Scripts/Core/Sound/AudioManager.h"
+#include "Game/Scripts/Core/UIManager.h"
+#include "Game/Scripts/Gameplay/CameraController.h"
+#include "Game/Scripts/Gameplay/GamePiece.h"
+#include "Game/Scripts/Gameplay/GridCell.h"
+#include "Game/Scripts/Gameplay/MovesTracker.h"
+#include "Game/Scripts/Gameplay/PieceLine.h"
+#include "Game/Scripts/Gameplay/Player.h"
+#include "Game/Scripts/Settings/SettingsFacade.h"
+#include "Game/Scripts/UI/Boosters/UIBoosters.h"
+#include "Game/Scripts/UI/Tutorial.h"
+#include "Game/Scripts/UI/UIGoals.h"
+
+using Engine::PublisherSdk;
+
+Engine::Transform* Level::APCameraLocation() const {
+    Engine::GameObject* g = _apCameraLocation.Get();
+    return g ? &g->transform() : nullptr;
+}
+
+PublisherSdk::LevelKind Level::ReportedKind() const {
+    // Bonus and boss levels count as regular ones.
+    return _levelType == LevelType::Tutorial ? PublisherSdk::LevelKind::Tutorial : PublisherSdk::LevelKind::Regular;
+}
+
+void Level::Awake() {
+    Instance = this;
+    PublisherSdk::Current().LevelStarted(ReportedKind(), static_cast<int64_t>(PlayerPrefsManager::LevelIndex()),
+                                         nullptr, "");
+    _movesTracker = MovesTracker::Instance;
+    _goalsLeft = _totalGoals;
+    _goalsToCompleteAmount.clear();
+    for (const auto& goal : _goals) _goalsToCompleteAmount.emplace_back(goal, 0);
+}
+
+void Level::Start() {
+    if (MovesTracker* moves = _movesTracker.Get()) {
+        loseSubscribedTo_ = moves;
+        loseToken_ = moves->NoMovesLeftEvent.Subscribe([this] { Lose(); });
+    }
+    Player* player = Player::Instance.Get();
+    if (_levelType == LevelType::Tutorial) {
+        if (Tutorial* tutorial = Tutorial::Instance.Get()) tutorial->InitTurorial();
+    } else if (player) {
+        player->UnLockInputs();
+    }
+    if (player) {
+        // The tray recounts its open bases from the saved index at once.
+        player->InitSet(0, _unlockedBases);
+        player->SetPlayingLines(GetLevelLines());
+        player->SetPlayingCells(_levelCells);
+        // After the cells: setting them seats every vehicle on its cell.
+        player->SetGamePieces(GetGamePieces());
+        player->Init(false);
+    }
+    if (UIManager* ui = UIManager::Instance.Get()) {
+        stateToken_ = ui->EnterStateEvent.Subscribe([this](UIState s) { OnUIStateChanged(s); });
+        stateSubscribed_ = true;
+        // The switch to play happened before this level could listen.
+        OnUIStateChanged(ui->CurrentState());
+    }
+}
+
+void Level::OnUIStateChanged(UIState state) {
+    if (state != UIState::ActionPhase) return;
+    if (MovesTracker* moves = _movesTracker.Get()) moves->InitForLevel(_moves, _movesEnabled, _movesUnlimited);
+    if (CameraController* cam = CameraController::Instance.Get()) {
+        Engine::GameObject* init = _initApCameraLocation.Get();
+        cam->Init(init ? &init->transform() : nullptr);
+        cam->_currentDestination = _apCameraLocation;
+        cam->MoveToAp();
+    }
+}
+
+std::vector<Engine::Ref<PieceLine>>& Level::GetLevelLines() {
+    if (Engine::GameObject* parent = _linesParent.Get())
+        for (const auto& child : parent->children()) _levelLines.emplace_back(child->GetComponent<PieceLine>());
+    return _levelLines;
+}
+
+std::vector<Engine::Ref<GamePiece>> Level::GetGamePieces() const {
+    std::vector<Engine::Ref<GamePiece>> pieces;
+    for (const auto& ref : _levelCells)
+        if (GridCell* cell = ref.Get(); cell && cell->_placedPiece) pieces.push_back(cell->_placedPiece);
+    return pieces;
+}
+
+void Level::ProcessGoalType1() { ProcessGoal(LevelGoal::GoalType::Type1); }
+void Level::ProcessGoalType2() { ProcessGoal(LevelGoal::GoalType::Type2); }
+void Level::ProcessGoalType3() { ProcessGoal(LevelGoal::GoalType::Type3); }
+
+void Level::ProcessGoal(LevelGoal::GoalType type) {
+    auto it = _goalsToCompleteAmount.begin();
+    while (it != _goalsToCompleteAmount.end() && it->first->Type != type) ++it;
+    if (it == _goalsToCompleteAmount.end())
+        throw std::logic_error("no open goal of kind " + std::string(LevelGoal::TypeName(type)));
+    const std::shared_ptr<LevelGoal> goal = it->first;
+    const int count = ++it->second;
+    if (UIGoals* ui = _uiGoals.Get()) ui->UpdateProgress(goal, count);
+    // Equality on purpose: a goal of amount 0 or less never completes.
+    if (count == goal->Amount()) _goalsToCompleteAmount.erase(it);
+    if (_goalsToCompleteAmount.empty()) Win();
+}
+
+void Level::CompleteGoal(int score) {
+    _currentScore += score;
+    ActionExtensions::SaveInvoke(GoalCompleteEvent, _currentScore, _totalGoalScore);
+}
+
+void Level::EmulateMovement() {
+    if (MovesTracker* moves = _movesTracker.Get()) {
+        moves->MoveStarted();
+        moves->MoveFinished();
+    }
+}
+
+void Level::Win() {
+    _levelEnded = true;
+    PublisherSdk::Current().LevelCompleted(ReportedKind(), static_cast<int64_t>(PlayerPrefsManager::LevelIndex()),
+                                           nullptr, "");
+    if (Player* p = Player::Instance.Get()) p->LockInputs();
+    HapticManager::Play(HapticTypes::Success);
+    const SettingsFacade* settings = SettingsFacade::Instance();
+    if (settings)
+        if (AudioManager* audio = AudioManager::Instance.Get())
+            audio->Play(&gameObject(), settings->JuiceSettings().WinScreen().VictorySound);
+    EzCheats* cheats = EzCheats::Instance.Get();
+    const bool smooth = !cheats || cheats->SmoothLevelTransition();
+    if (smooth) {
+        if (CameraController* cam = CameraController::Instance.Get()) cam->WinVFX();
+        _completeWithVictory = true;
+        const float delay = settings ? settings->JuiceSettings().WinScreen().ScreenDelay : 0.0f;
+        ComponentExtensions::CallWithDelay(this, [this] { ShowWinScreen(); }, delay);
+    } else {
+        ShowEndGameScreen(true, true);
+    }
+}
+
+void Level::Lose() {
+    _levelEnded = true;
+    PublisherSdk::Current().LevelFailed(ReportedKind(), static_cast<int64_t>(PlayerPrefsManager::LevelIndex()), nullptr,
+                                        "");
+    if (Player* p = Player::Instance.Get()) p->LockInputs();
+    HapticManager::Play(HapticTypes::Failure);
+    const SettingsFacade* settings = SettingsFacade::Instance();
+    if (settings) {
+        if (AudioManager* audio = AudioManager::Instance.Get())
+            audio->Play(&gameObject(), settings->JuiceSettings().LoseScreen().DefeatSound);
+        if (settings->JuiceSettings().LoseScreen().ShakeEnabled)
+            if (CameraController* cam = CameraController::Instance.Get()) cam->DoLoseShake();
+    }
+    EzCheats* cheats = EzCheats::Instance.Get();
+    const bool smooth = !cheats || cheats->SmoothLevelTransition();
+    if (smooth) {
+        const float delay = settings ? settings->JuiceSettings().LoseScreen().ScreenDelay : 0.0f;
+        ComponentExtensions::CallWithDelay(this, [this] { ShowLoseScreen(); }, delay);
+    } else {
+        ShowEndGameScreen(false, true);
+    }
+}
+
+void Level::ShowWinScreen() { ShowEndGameScreen(true, false); }
+
+void Level::ShowLoseScreen() { ShowEndGameScreen(false, false); }
+
+void Level::ShowEndGameScreen(bool win, bool withoutTransition) {
+    if (GameManager* gm = GameManager::Instance.Get()) gm->FinishLevel(win, withoutTransition);
+}
+
+void Level::EndTutorial() { _levelType = LevelType::Common; }
+
+Engine::GameObject* Level::CreatePieceBond(GamePiece* piece1, GamePiece* piece2) {
+    if (!piece1 || !piece2 || !_pieceBond.build) return nullptr;
+    const Engine::Vector3 a = piece1->transform().position();
+    const Engine::Vector3 b = piece2->transform().position();
+    Engine::GameObject* bond = Engine::Instantiate(_pieceBond, &transform());
+    bond->transform().SetPosition(a + (b - a) * 0.5f);
+    bond->transform().SetRotation(Engine::Quaternion::identity());
+    return bond;
+}
+
+void Level::Unsubscribe() {
+    if (MovesTracker* moves = loseSubscribedTo_.Get()) moves->NoMovesLeftEvent.Unsubscribe(loseToken_);
+    loseSubscribedTo_ = nullptr;
+    if (stateSubscribed_)
+        if (UIManager* ui = UIManager::Instance.Get()) ui->EnterStateEvent.Unsubscribe(stateToken_);
+    stateSubscribed_ = false;
+}
+
+Engine::Tween Level::Dispose() {
+    Unsubscribe();
+    return Engine::TransformTweens::Scale(transform(), 0.0f, kDisposeDuration);
+}
+
+void Level::OnDestroy() {
+    // The scene is going as a whole: nothing left to hand back.
+    if (gameObject().scene().unloading()) {
+        Unsubscribe();
+        return;
+    }
+    if (UIBoosters* boosters = UIBoosters::Instance.Get()) boosters->ResetOnRestart();
+    if (Player* p = Player::Instance.Get()) p->canPress = false;
+    Unsubscribe();
+}

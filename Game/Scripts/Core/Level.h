@@ -1,0 +1,114 @@
+#pragma once
+// The root of a level in play: its configuration (kind, camera locations,
+// goals, moves budget, open bases, cells and queues) and its outcome. When
+// cloned it reports its start; before its first frame it hands the board to
+// the board controller; it counts goal progress and score; and it turns a
+// win or a loss into input lock, haptics, sound, camera effects, the outcome
+// report and, after a delay, the call that finishes the level.
+//
+// Destroying the level object destroys its cells, vehicles, queues and bond
+// markers with it.
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "Engine/Core/Event.h"
+#include "Engine/Platform/PublisherSdk.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Object.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Tween/Tween.h"
+#include "Game/Scripts/Core/LevelType.h"
+#include "Game/Scripts/Core/UIState.h"
+#include "Game/Scripts/Gameplay/LevelGoal.h"
+
+class GamePiece;
+class GridCell;
+class MovesTracker;
+class PieceLine;
+class UIGoals;
+
+class Level : public Engine::Component {
+public:
+    static inline Engine::Ref<Level> Instance;
+
+    LevelType _levelType = LevelType::Common;
+    // Local poses of the level: where the camera starts and where it settles.
+    Engine::Ref<Engine::GameObject> _initApCameraLocation;
+    Engine::Ref<Engine::GameObject> _apCameraLocation;
+    int _totalGoals = 0;
+    std::vector<std::shared_ptr<LevelGoal>> _goals;
+    int _unlockedBases = 0;
+    int _moves = 5;
+    bool _movesEnabled = true;
+    bool _movesUnlimited = false;
+    Engine::Ref<UIGoals> _uiGoals;
+    // Raised with the score so far and the level's total score.
+    Engine::Event<int, int> GoalCompleteEvent;
+    int _totalGoalScore = 0;
+    // Set by Win and Lose; the board asks it before ending the level again.
+    bool _levelEnded = false;
+    std::vector<Engine::Ref<GridCell>> _levelCells;
+    Engine::Ref<Engine::GameObject> _linesParent;
+    // What CreatePieceBond clones between two linked vehicles.
+    Engine::Prefab _pieceBond;
+    std::vector<Engine::Ref<PieceLine>> _levelLines;
+
+    LevelType GetLevelType() const { return _levelType; }
+    Engine::Transform* APCameraLocation() const;
+    const std::vector<std::shared_ptr<LevelGoal>>& Goals() const { return _goals; }
+    bool CompleteWithVictory() const { return _completeWithVictory; }
+    int LevelTotalScore() const { return _totalGoalScore; }
+    int LevelCurrentScore() const { return _currentScore; }
+    int GoalsLeft() const { return _goalsLeft; }
+    // The open goals with their progress, in the order of Goals.
+    const std::vector<std::pair<std::shared_ptr<LevelGoal>, int>>& OpenGoals() const { return _goalsToCompleteAmount; }
+
+    // One unit of progress on the first open goal of that kind. With no open
+    // goal of the kind the call is refused (std::logic_error) and nothing changes.
+    void ProcessGoalType1();
+    void ProcessGoalType2();
+    void ProcessGoalType3();
+    void CompleteGoal(int score);
+    // Spends one move of the budget.
+    void EmulateMovement();
+    void Win();
+    void Lose();
+    void EndTutorial();
+    // A new bond marker halfway between the two vehicles, under the level.
+    Engine::GameObject* CreatePieceBond(GamePiece* piece1, GamePiece* piece2);
+    // Lets go of the budget and the screens, then shrinks the level away over
+    // one second; the caller destroys it when the returned tween completes.
+    Engine::Tween Dispose();
+
+    // What a level reports to the publisher about itself right now.
+    Engine::PublisherSdk::LevelKind ReportedKind() const;
+
+    static constexpr float kDisposeDuration = 1.0f;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ProcessGoal(LevelGoal::GoalType type);
+    void ShowWinScreen();
+    void ShowLoseScreen();
+    void ShowEndGameScreen(bool win, bool withoutTransition);
+    void OnUIStateChanged(UIState state);
+    std::vector<Engine::Ref<PieceLine>>& GetLevelLines();
+    std::vector<Engine::Ref<GamePiece>> GetGamePieces() const;
+    void Unsubscribe();
+
+    std::vector<std::pair<std::shared_ptr<LevelGoal>, int>> _goalsToCompleteAmount;
+    bool _completeWithVictory = false;
+    Engine::Ref<MovesTracker> _movesTracker;
+    int _goalsLeft = 0;
+    int _currentScore = 0;
+    Engine::Ref<MovesTracker> loseSubscribedTo_;
+    Engine::Event<>::Token loseToken_ = 0;
+    bool stateSubscribed_ = false;
+    Engine::Event<UIState>::Token stateToken_ = 0;
+};

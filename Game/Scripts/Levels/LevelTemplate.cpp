@@ -1,0 +1,134 @@
+#include "Game/Scripts/Levels/LevelTemplate.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Platform/Screen.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/MeshBuilder.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Scene/GameObject.h"
+#include "Game/Scripts/Core/Level.h"
+#include "Game/Scripts/Levels/LevelBuilder.h"
+#include "Game/Scripts/Levels/LevelFileSource.h"
+
+using Engine::GameObject;
+using Engine::Quaternion;
+using Engine::Vector3;
+
+namespace {
+
+GameObject* Pose(const char* name, GameObject& root, Vector3 position, Quaternion rotation) {
+    GameObject* g = GameObject::Create(name, &root.transform());
+    g->transform().SetLocalPosition(position);
+    g->transform().SetLocalRotation(rotation);
+    return g;
+}
+
+}  // namespace
+
+Vector3 LevelTemplate::Frame(const std::vector<Vector3>& points, Quaternion rotation, float fieldOfView,
+                             float aspect) {
+    if (points.empty()) return {};
+    Vector3 lo = points.front(), hi = points.front();
+    for (Vector3 p : points) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    const Vector3 centre = (lo + hi) * 0.5f;
+    const Vector3 forward = rotation * Vector3::forward();
+    const Quaternion toCamera = Quaternion::Inverse(rotation);
+    const float tanV = std::tan(fieldOfView * 0.5f * 3.14159265f / 180.0f) * 0.9f;
+    const float tanH = tanV * aspect;
+    for (float d = 2.0f; d < 400.0f; d *= 1.03f) {
+        const Vector3 eye = centre - forward * d;
+        bool fits = true;
+        for (Vector3 p : points) {
+            Vector3 c = toCamera * (p - eye);
+            if (c.z <= 0.5f || std::fabs(c.x) > c.z * tanH || std::fabs(c.y) > c.z * tanV) {
+                fits = false;
+                break;
+            }
+        }
+        if (fits) return eye;
+    }
+    return centre - forward * 400.0f;
+}
+
+Engine::Prefab LevelTemplate::BondMarker() {
+    return {"Bond", [](GameObject& root) {
+                static const auto mesh =
+                    std::make_shared<Engine::Mesh>(Engine::MeshBuilder::RoundedBox({0.3f, 0.12f, 0.3f}, 0.05f));
+                GameObject* body = GameObject::Create("Marker", &root.transform());
+                body->transform().SetLocalPosition({0, 0.35f, 0});
+                body->AddComponent<Engine::MeshRenderer>(mesh, Engine::Material::Shared("Bond"));
+            }};
+}
+
+void LevelTemplate::BuildInto(GameObject& root, const Content& content) {
+    const LevelFile& file = *content.file;
+    LevelBuilder(file, *content.models, content.vehicleStates).BuildInto(root);
+    GameObject* grid = root.transform().Find("Grid") ? &root.transform().Find("Grid")->gameObject() : nullptr;
+    const float cx = (static_cast<float>(file.columns) - 1.0f) * 0.5f;
+    if (grid && content.stage.centreBoard) grid->transform().SetLocalPosition({-cx, 0, 0});
+    const float shift = content.stage.centreBoard ? -cx : 0.0f;
+
+    Engine::Transform* lines = root.transform().Find(kLinesName);
+    if (!lines) lines = &GameObject::Create(kLinesName, &root.transform())->transform();
+
+    // Everything that must be seen: every cell's corners, the queues, and the stage.
+    std::vector<Vector3> view = content.stage.keepInView;
+    for (const LevelFile::Cell& c : file.cells) {
+        Vector3 p = LevelFile::LocalPosition(c.at) + Vector3{shift, 0, 0};
+        for (float dx : {-0.5f, 0.5f})
+            for (float dz : {-0.5f, 0.5f}) view.push_back(p + Vector3{dx, 0, dz});
+    }
+    for (const auto& child : lines->gameObject().children()) view.push_back(child->transform().localPosition());
+    const float aspect = Engine::Screen::height() > 0
+                             ? static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height())
+                             : 9.0f / 16.0f;
+    const Quaternion playRotation = Quaternion::Euler(content.stage.playEuler);
+    Vector3 playPos = Frame(view, playRotation, content.stage.fieldOfView, aspect);
+    Quaternion initRotation = playRotation;
+    Vector3 initPos = playPos - (playRotation * Vector3::forward()) * content.stage.initBackOff;
+    if (file.cameraPlay) {
+        playPos = file.cameraPlay->position;
+        initPos = playPos;
+    }
+    Quaternion filePlayRotation = file.cameraPlay ? Quaternion::Euler(file.cameraPlay->euler) : playRotation;
+    if (file.cameraInit) {
+        initPos = file.cameraInit->position;
+        initRotation = Quaternion::Euler(file.cameraInit->euler);
+    } else if (file.cameraPlay) {
+        initRotation = filePlayRotation;
+    }
+    GameObject* init = Pose(kInitCameraName, root, initPos, initRotation);
+    GameObject* play = Pose(kPlayCameraName, root, playPos, filePlayRotation);
+
+    root.AddComponent<LevelFileSource>()->file = content.file;
+    Level* level = root.AddComponent<Level>();
+    level->_levelType = file.type;
+    level->_initApCameraLocation = init;
+    level->_apCameraLocation = play;
+    for (const LevelFile::Goal& g : file.goals) {
+        auto goal = std::make_shared<LevelGoal>();
+        goal->Type = static_cast<LevelGoal::GoalType>(g.type);
+        goal->Type1Amount = goal->Type == LevelGoal::GoalType::Type1 ? g.amount : 0;
+        goal->Type2Amount = goal->Type == LevelGoal::GoalType::Type2 ? g.amount : 0;
+        goal->Type3Amount = goal->Type == LevelGoal::GoalType::Type3 ? g.amount : 0;
+        level->_goals.push_back(std::move(goal));
+    }
+    level->_totalGoals = file.totalGoals;
+    level->_totalGoalScore = file.totalGoalScore;
+    level->_unlockedBases = file.unlockedBases;
+    level->_moves = file.moves;
+    level->_movesEnabled = file.movesEnabled;
+    level->_movesUnlimited = file.movesUnlimited;
+    level->_linesParent = &lines->gameObject();
+    level->_pieceBond = BondMarker();
+}
+
+Engine::Prefab LevelTemplate::Make(std::shared_ptr<const Content> content) {
+    const std::string name = content->file->name;
+    return {name, [content](GameObject& root) { BuildInto(root, *content); }};
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The coin counter as the game flow sees it: redraw the saved balance. The
+// counter's show rules and forced texts are built on this.
+#include "Engine/Scene/Object.h"
+#include "Engine/UI/Text.h"
+#include "Game/Scripts/UI/TweenAnimated/TweenAnimatedUIElement.h"
+
+class UICoins : public TweenAnimatedUIElement {
+public:
+    static inline Engine::Ref<UICoins> Instance;
+
+    Engine::Ref<Engine::UI::Text> _textCoinsCnt;
+
+    // The label shows the saved balance.
+    virtual void UpdateText();
+
+protected:
+    void Awake() override { Instance = this; }
+};
