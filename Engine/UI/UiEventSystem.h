@@ -7,8 +7,8 @@
 //
 // The widgets are only searched when something can have changed for the
 // pointer: it went down or up, it moved, a press is under way, or the
-// widget it was over has gone; a still pointer over a still screen costs
-// nothing.
+// widget it was over has gone. A resting pointer costs nothing; the price is
+// that a widget appearing under it is only entered once it moves (or presses).
 #include <vector>
 
 #include "Engine/Math/Math.h"
