@@ -154,8 +154,8 @@ void LevelBuilder::BuildTree(GameObject& root) const {
     MeshPtr cracks = Shape(Engine::MeshBuilder::Box({0.7f, 0.02f, 0.7f}));
     MeshPtr arch = Shape(Engine::MeshBuilder::Extrude(Engine::MeshBuilder::ArchOutline(0.9f, 0.8f, 0.12f), 0.3f));
     MaterialPtr floorPaint = SharedPaint("Cell", 0xE9EEF5);
-    MaterialPtr exitPaint = SharedPaint("Cell Exit", 0xBFE6C8);
-    MaterialPtr obstaclePaint = SharedPaint("Obstacle", 0x8A94A6);
+    MaterialPtr exitPaint = SharedPaint("Cell Exit", 0x6CCB8A);
+    MaterialPtr obstaclePaint = SharedPaint("Obstacle", 0x4E5A70);
     MaterialPtr crackPaint = SharedPaint("Cracks", 0x6B5B4B);
     MaterialPtr tunnelPaint = SharedPaint("Tunnel", 0x5C6B80);
     auto breakClip = std::make_shared<Engine::AnimationClip>();
