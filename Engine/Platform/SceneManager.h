@@ -5,8 +5,11 @@
 // A load asked for during a frame happens in that frame's scene-change phase,
 // after end-of-frame destruction, so no phase ever sees half a scene.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "Engine/Platform/AsyncOperation.h"
 
 namespace Engine {
 
@@ -25,6 +28,13 @@ public:
     // was never registered.
     static bool LoadScene(std::string_view name);
     static bool LoadPending() { return !pending_.empty(); }
+    // Loads over several frames: the operation's progress moves on at each
+    // scene-change phase and the scene is swapped in once preparing is over.
+    // Null for a name that was never registered. A later LoadScene or
+    // LoadSceneAsync replaces a load still being prepared.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+    // Frames an asynchronous load spends preparing before the swap.
+    static constexpr int kAsyncPrepareFrames = 6;
     // The scene most recently built; empty before the first load.
     static const std::string& ActiveSceneName() { return active_; }
 
@@ -36,6 +46,8 @@ public:
     static void Reset();
 
 private:
+    static inline std::shared_ptr<AsyncOperation> async_;
+    static inline std::string asyncName_;
     static std::string pending_;
     static std::string active_;
 };

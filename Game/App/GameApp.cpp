@@ -12,7 +12,9 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Input/ScriptedInputBackend.h"
 #include "Engine/Input/SdlInputBackend.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Platform/FrameLoop.h"
+#include "Engine/Platform/LocalPublisherSdk.h"
 #include "Engine/Platform/Resources.h"
 #include "Engine/Platform/SceneManager.h"
 #include "Engine/Platform/Screen.h"
@@ -119,6 +121,17 @@ int GameApp::Run() {
         ~ReleaseStore() { Engine::Prefs::UseMemory(); }
     } releaseStore;
     if (options_.startLevel) PlayerPrefsManager::SetLevelIndex(*options_.startLevel);
+    // Level reports go to the save folder's log, next to the saved progress.
+    const std::filesystem::path analyticsLog = options_.saveDir / Engine::LocalPublisherSdk::kLogFileName;
+    Engine::PublisherSdk::Install(std::make_unique<Engine::LocalPublisherSdk>(analyticsLog));
+    struct ReleaseSdk {
+        ~ReleaseSdk() { Engine::PublisherSdk::Install(nullptr); }
+    } releaseSdk;
+    StateDump::Register("analytics", [analyticsLog] {
+        nlohmann::json events = nlohmann::json::array();
+        for (auto& e : Engine::LocalPublisherSdk::ReadLog(analyticsLog)) events.push_back(std::move(e));
+        return events;
+    });
     StateDump::Register("levelIndex", [] { return PlayerPrefsManager::LevelIndex(); });
     StateDump::Register("coins", [] { return PlayerPrefsManager::Coins(); });
     Engine::Random::InitState(options_.seed ? *options_.seed : ClockSeed());
@@ -180,6 +193,7 @@ int GameApp::Run() {
 
     int exitCode = kExitOk;
     Engine::Time::Reset();
+    Engine::Application::Reset();
     {
         Engine::Scene scene;
         Engine::SceneManager::LoadScene(firstScene);
@@ -233,7 +247,9 @@ int GameApp::Run() {
                 // Without vsync (a virtual display) the swap returns at once;
                 // hold the window to its frame rate instead of spinning.
                 double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / ticksPerSecond;
-                double rest = 1.0 / kWindowedFrameRate - spent;
+                const int fps = Engine::Application::targetFrameRate() > 0 ? Engine::Application::targetFrameRate()
+                                                                          : kWindowedFrameRate;
+                double rest = 1.0 / fps - spent;
                 if (rest > 0.001) SDL_Delay(static_cast<uint32_t>(rest * 1000.0));
             }
         }

@@ -20,7 +20,8 @@ public:
     // minutes of game time.
     static constexpr int64_t kHeadlessFrameCap = 36000;
 
-    // A windowed run draws at most this many frames a second.
+    // A windowed run draws at most this many frames a second, unless the
+    // game asks for another rate.
     static constexpr int kWindowedFrameRate = 60;
 
     static constexpr int kExitOk = 0;

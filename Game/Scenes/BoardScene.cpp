@@ -15,6 +15,7 @@
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Scenes/BoardState.h"
+#include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Gameplay/BaseTray.h"
 #include "Game/Scripts/Gameplay/GamePiece.h"
 #include "Game/Scripts/Gameplay/GridCell.h"
@@ -33,13 +34,6 @@ namespace Commute {
 namespace {
 
 Engine::Ref<GameObject> gLevel;
-
-struct Prepared {
-    LevelFile file;
-    VehicleModels models;
-    std::shared_ptr<const Engine::AnimatorController> states;
-};
-std::unique_ptr<Prepared> gPrepared;
 
 // Backs the camera off along its view until every corner fits on screen.
 void Frame(Engine::Camera& camera, Vector3 lo, Vector3 hi) {
@@ -79,27 +73,6 @@ std::shared_ptr<const Engine::AnimatorController> BoardScene::LoadVehicleStates(
         throw ContentError(file.string(), m.substr(0, colon), colon == std::string::npos ? m : m.substr(colon + 2));
     }
 }
-
-bool BoardScene::Prepare(const std::filesystem::path& levelFile, const std::filesystem::path& assetsDir,
-                         std::string& error) {
-    try {
-        auto p = std::make_unique<Prepared>();
-        p->file = LevelFile::Load(levelFile);
-        p->models = VehicleModels::Load(assetsDir / "Vehicles.json");
-        p->states = LoadVehicleStates(assetsDir / "Animations" / "Vehicle.json");
-        gPrepared = std::move(p);
-        return true;
-    } catch (const ContentError& e) {
-        error = e.what();
-        return false;
-    }
-}
-
-void BoardScene::BuildPrepared() {
-    if (gPrepared) Build(gPrepared->file, gPrepared->models, gPrepared->states);
-}
-
-void BoardScene::ForgetPrepared() { gPrepared.reset(); }
 
 BoardScene::Parts BoardScene::Build(const LevelFile& file, const std::filesystem::path& assetsDir) {
     VehicleModels models = VehicleModels::Load(assetsDir / "Vehicles.json");
@@ -183,7 +156,8 @@ BoardScene::Parts BoardScene::Build(const LevelFile& file, const VehicleModels& 
 
 bool BoardScene::CellOnScreen(LevelFile::At at, Engine::Vector2& pixel) {
     Engine::Camera* camera = Engine::Camera::main();
-    GameObject* level = gLevel.Get();
+    // The level in play, wherever it was built.
+    GameObject* level = Level::Instance ? &Level::Instance->gameObject() : gLevel.Get();
     GridCell* cell = level ? LevelBuilder::FindCell(*level, at) : nullptr;
     if (!camera || !cell) return false;
     Vector3 s = camera->WorldToScreenPoint(cell->transform().position());

@@ -38,14 +38,6 @@ public:
 
     static std::shared_ptr<const Engine::AnimatorController> LoadVehicleStates(const std::filesystem::path& file);
 
-    // Reads a level file and the assets its board needs, for BuildPrepared;
-    // false with one message naming the file, the JSON path and what was expected.
-    static bool Prepare(const std::filesystem::path& levelFile, const std::filesystem::path& assetsDir,
-                        std::string& error);
-    // Builds what Prepare read, if anything, in the active scene.
-    static void BuildPrepared();
-    static void ForgetPrepared();
-
     // The window pixel where the camera shows the centre of a cell; false
     // when the level has no such cell or it is off screen.
     static bool CellOnScreen(LevelFile::At at, Engine::Vector2& pixel);

@@ -5,9 +5,12 @@
 
 #include "Engine/Platform/SceneManager.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/UiHitTest.h"
 #include "Game/App/ScriptRunner.h"
 #include "Game/Scenes/BoardScene.h"
-#include "Game/Scenes/ManagerObjects.h"
+#include "Game/Scenes/BootstrapScene.h"
+#include "Game/Scenes/GameScene.h"
+#include "Game/Scripts/Levels/ContentError.h"
 
 namespace Commute {
 
@@ -43,25 +46,47 @@ ScriptCommand TapCell() {
     return c;
 }
 
+// `click NAME`: press and release over the centre of the visible screen
+// element whose object is called NAME.
+ScriptCommand Click() {
+    ScriptCommand c;
+    c.usage = "NAME";
+    c.argumentCount = 1;
+    c.run = [](const ScriptCommand::Arguments& a, ScriptContext& context) {
+        Engine::Scene* scene = Engine::Scene::ActiveOrNull();
+        auto at = scene ? Engine::UI::UiHitTest::FindVisibleElementCenter(*scene, a[0]) : std::nullopt;
+        if (!at) return "no visible element named '" + a[0] + "'";
+        context.Tap(*at);
+        return std::string();
+    };
+    return c;
+}
+
+std::shared_ptr<const GameScene::Content> gContent;
+
 }  // namespace
 
 bool GameScenes::PrepareContent(const LaunchOptions& options, std::ostream& err) {
-    BoardScene::ForgetPrepared();
-    if (options.levelFile.empty()) return true;
-    std::string error;
-    if (BoardScene::Prepare(options.levelFile, options.assetsDir, error)) return true;
-    err << "commute: " << error << "\n";
-    return false;
+    gContent.reset();
+    try {
+        gContent = GameScene::Prepare(options.assetsDir, options.levelFile);
+        return true;
+    } catch (const ContentError& e) {
+        err << "commute: " << e.what() << "\n";
+        return false;
+    }
 }
 
 std::string GameScenes::RegisterAll(const LaunchOptions& options) {
-    // The start-up flow fills the bootstrap scene as it arrives.
-    Engine::SceneManager::Register(kBootstrap, [](Engine::Scene&) {});
+    Engine::SceneManager::Register(kBootstrap, [](Engine::Scene& scene) { BootstrapScene::Build(scene); });
     Engine::SceneManager::Register(kGame, [](Engine::Scene& scene) {
-        ManagerObjects::Build(scene);
-        BoardScene::BuildPrepared();
+        if (!gContent) return;
+        GameScene::Build(scene, *gContent);
+        GameScene::RegisterDumpSections();
     });
     ScriptRunner::RegisterCommand("tap-cell", TapCell());
+    ScriptRunner::RegisterCommand("click", Click());
+    // A level given on the command line is played at once, without the start-up screens.
     return options.levelFile.empty() ? kBootstrap : kGame;
 }
 

@@ -19,9 +19,9 @@ public:
     // starts at once in the game scene).
     static std::string RegisterAll(const LaunchOptions& options);
 
-    // Reads the content the run needs before it starts (the level given on
-    // the command line); false after one message on `err` naming the file,
-    // the JSON path and what was expected.
+    // Reads the content the run needs before it starts (the scene data, the
+    // catalogue or the level given on the command line); false after one
+    // message on `err` naming the file, the JSON path and what was expected.
     static bool PrepareContent(const LaunchOptions& options, std::ostream& err);
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Scene/GameObject.h"
+#include "Game/Scripts/Core/GameManager.h"
 
 void UIManager::Init() {
     _uiElements.clear();
@@ -43,4 +44,16 @@ void UIManager::ChangeState(UIState state) {
 
 void UIManager::SwitchUIVisibility() {
     if (Engine::UI::CanvasGroup* group = _mainMenuCanvasGroup.Get()) group->alpha = 1 - group->alpha;
+}
+
+void UIManager::OnStartGameClick() {
+    if (GameManager* gm = GameManager::Instance.Get()) gm->OnLevelStarted();
+}
+
+void UIManager::OnEndScreenBtnClick() {
+    if (GameManager* gm = GameManager::Instance.Get()) gm->OnLevelFinished();
+}
+
+void UIManager::OnTestWinLoseClick(bool isWin) {
+    if (GameManager* gm = GameManager::Instance.Get()) gm->FinishLevel(isWin, false);
 }

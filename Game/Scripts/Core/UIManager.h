@@ -40,6 +40,11 @@ public:
     // its buttons keep working.
     void SwitchUIVisibility();
 
+    // Button handlers of the screens, passed on to the game flow.
+    void OnStartGameClick();
+    void OnEndScreenBtnClick();
+    void OnTestWinLoseClick(bool isWin);
+
 protected:
     void Awake() override { Instance = this; }
 

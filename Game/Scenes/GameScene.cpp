@@ -1,0 +1,393 @@
+#include "Game/Scenes/GameScene.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Platform/JsonReader.h"
+#include "Engine/Platform/Resources.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Light.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/MeshBuilder.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Game/App/StateDump.h"
+#include "Game/Scenes/BoardScene.h"
+#include "Game/Scenes/BoardState.h"
+#include "Game/Scenes/GameScreens.h"
+#include "Game/Scenes/ManagerObjects.h"
+#include "Game/Scenes/ScreenLayout.h"
+#include "Game/Scripts/Core/GameManager.h"
+#include "Game/Scripts/Core/Level.h"
+#include "Game/Scripts/Core/LevelTransitionController.h"
+#include "Game/Scripts/Core/LevelTransitionEventCaptor.h"
+#include "Game/Scripts/Core/LevelsContainer.h"
+#include "Game/Scripts/Core/PlayerPrefsManager.h"
+#include "Game/Scripts/Core/UIManager.h"
+#include "Game/Scripts/Gameplay/BaseTray.h"
+#include "Game/Scripts/Gameplay/CameraController.h"
+#include "Game/Scripts/Gameplay/MovesTracker.h"
+#include "Game/Scripts/Gameplay/Player.h"
+#include "Game/Scripts/Gameplay/TrayCell.h"
+#include "Game/Scripts/Levels/ContentError.h"
+#include "Game/Scripts/Levels/LevelFileSource.h"
+#include "Game/Scripts/Levels/LevelTemplate.h"
+#include "Game/Scripts/Palettes/PaletteHolder.h"
+#include "Game/Scripts/Palettes/PaletteSetter.h"
+#include "Game/Scripts/UI/Tutorial.h"
+#include "Game/Scripts/UI/UIMovesTracker.h"
+
+using Engine::GameObject;
+using Engine::JsonReader;
+using Engine::Quaternion;
+using Engine::Vector3;
+using nlohmann::json;
+
+namespace Commute {
+
+struct GameScene::Content {
+    json scene;
+    std::string sceneFile;
+    json screens;
+    std::string screensFile;
+    LevelCatalogue catalogue;
+    bool singleLevel = false;
+    std::shared_ptr<const VehicleModels> models;
+    std::shared_ptr<const Engine::AnimatorController> vehicleStates;
+    std::shared_ptr<const Engine::AnimatorController> transition;
+};
+
+namespace {
+
+Vector3 Vec3(const JsonReader& j) {
+    j.ExpectArray();
+    if (j.Size() != 3) j.Fail("three numbers [x, y, z]");
+    return {j[size_t{0}].Float(), j[size_t{1}].Float(), j[size_t{2}].Float()};
+}
+
+// Presses play once the scene has started, for a level given on the command line.
+class LevelLauncher : public Engine::Component {
+protected:
+    void Start() override {
+        if (GameManager* gm = GameManager::Instance.Get()) gm->OnLevelStarted();
+    }
+};
+
+std::shared_ptr<const Engine::AnimatorController> LoadStates(std::string_view resourcePath) {
+    const std::filesystem::path file = Engine::Resources::Path(resourcePath, ".json");
+    return BoardScene::LoadVehicleStates(file);
+}
+
+json LoadScreenFile(std::string_view resourcePath, std::string& fileName) {
+    fileName = Engine::Resources::Path(resourcePath, ".json").string();
+    return Engine::Resources::LoadJson(resourcePath);
+}
+
+}  // namespace
+
+std::shared_ptr<const GameScene::Content> GameScene::Prepare(const std::filesystem::path& assetsDir,
+                                                            const std::filesystem::path& singleLevel) {
+    auto c = std::make_shared<Content>();
+    try {
+        c->scene = LoadScreenFile(kSceneData, c->sceneFile);
+        JsonReader scene(c->scene, c->sceneFile);
+        scene.ExpectObject();
+        c->screens = LoadScreenFile(scene["screens"].String(), c->screensFile);
+        c->transition = LoadStates(scene["transition"].String());
+        const std::filesystem::path catalogueFile = assetsDir / scene["catalogue"].String();
+        if (singleLevel.empty()) {
+            c->catalogue = LevelCatalogue::Load(catalogueFile);
+        } else {
+            // The level the designer asked for, coloured like the shipped game.
+            auto level = std::make_shared<const LevelFile>(LevelFile::Load(singleLevel));
+            c->catalogue = LevelCatalogue::Single(level, LevelCatalogue::Load(catalogueFile).defaultPalette);
+            c->singleLevel = true;
+        }
+    } catch (const Engine::ResourceError& e) {
+        // Already "FILE: path: expected ..."; split at the file for one shape of message.
+        const std::string m = e.what();
+        const size_t colon = m.find(": ");
+        throw ContentError(m.substr(0, colon), "", colon == std::string::npos ? m : m.substr(colon + 2));
+    }
+    c->models = std::make_shared<const VehicleModels>(VehicleModels::Load(assetsDir / "Vehicles.json"));
+    c->vehicleStates = BoardScene::LoadVehicleStates(assetsDir / "Animations" / "Vehicle.json");
+    return c;
+}
+
+void GameScene::Build(Engine::Scene& scene, const Content& content) {
+    GameScreens::Register();
+    const JsonReader data(content.scene, content.sceneFile);
+    ManagerObjects::Build(scene);
+
+    // The light, and the pose it takes on the start screen.
+    const JsonReader light = data["light"];
+    GameObject* lightNode = scene.CreateGameObject("Directional Light");
+    lightNode->transform().SetEulerAngles(Vec3(light["euler"]));
+    lightNode->AddComponent<Engine::Light>();
+    GameObject* menuLight = scene.CreateGameObject("Menu Light Target");
+    menuLight->transform().SetEulerAngles(Vec3(light["menuEuler"]));
+
+    // The tray and the road beside the board; boards sit centred on x = 0.
+    const JsonReader tray = data["tray"];
+    const JsonReader bases = tray["bases"];
+    bases.ExpectArray();
+    if (bases.Size() == 0) bases.Fail("at least one base");
+    const float spacing = tray["spacing"].Float();
+    const float trayZ = tray["z"].Float();
+    const int baseCount = static_cast<int>(bases.Size());
+    const float firstBaseX = -(static_cast<float>(baseCount) - 1.0f) * 0.5f * spacing;
+    int widest = 1;
+    for (const auto* list : {&content.catalogue.tutorials, &content.catalogue.levels})
+        for (const auto& f : *list) widest = std::max(widest, f->columns);
+    const JsonReader road = data["road"];
+    const float roadX = -std::max(static_cast<float>(widest) * 0.5f, -firstBaseX + 0.5f) - road["margin"].Float();
+    const Vector3 roadPoints[] = {{roadX, 0, road["z"].Float()}, {roadX, 0, road["upperZ"].Float()}};
+
+    GameObject* board = scene.CreateGameObject("Board");
+    GameObject* trayNode = scene.CreateGameObject("Tray", &board->transform());
+    trayNode->transform().SetPosition({0, 0, trayZ});
+    BaseTray* baseTray = trayNode->AddComponent<BaseTray>();
+    baseTray->_baseSpacing = spacing;
+    baseTray->_baseSize = 1.0f;
+    auto baseMesh = std::make_shared<Engine::Mesh>(Engine::MeshBuilder::RoundedBox({1.0f, 0.1f, 1.0f}, 0.08f));
+    auto basePaint = Engine::Material::Shared("Tray Base");
+    std::vector<Vector3> keepInView(std::begin(roadPoints), std::end(roadPoints));
+    for (int i = 0; i < baseCount; ++i) {
+        const JsonReader b = bases[static_cast<size_t>(i)];
+        GameObject* node = scene.CreateGameObject("Base " + std::to_string(i), &trayNode->transform());
+        const Vector3 at{firstBaseX + static_cast<float>(i) * spacing, 0, trayZ};
+        node->transform().SetPosition(at);
+        TrayCell* base = node->AddComponent<TrayCell>();
+        base->_unlockLevel = b.Int("unlockLevel", 0);
+        base->_unlockPrice = b.Int("price", 0);
+        base->_locked = PlayerPrefsManager::LevelIndex() < base->_unlockLevel;
+        base->_meshRenderer = node->AddComponent<Engine::MeshRenderer>(baseMesh, basePaint);
+        baseTray->_allBases.emplace_back(base);
+        baseTray->baseContents.push_back({base, nullptr, false});
+        for (float dx : {-0.5f, 0.5f})
+            for (float dz : {-0.5f, 0.5f}) keepInView.push_back(at + Vector3{dx, 0, dz});
+    }
+
+    // The camera rig: a pivot carrying the camera, starting at the road pose.
+    const JsonReader cam = data["camera"];
+    GameObject* roadPose = scene.CreateGameObject("Road Camera Position");
+    roadPose->transform().SetLocalPosition(Vec3(cam["roadPosition"]));
+    roadPose->transform().SetLocalEulerAngles(Vec3(cam["roadEuler"]));
+    Engine::Ref<Engine::BoxCollider> blocker;
+    Engine::Ref<Engine::Camera> mainCamera;
+    scene.Instantiate({"Camera Rig", [&](GameObject& root) {
+                           GameObject* pivot = GameObject::Create("Pivot", &root.transform());
+                           pivot->transform().SetLocalPosition(roadPose->transform().localPosition());
+                           pivot->transform().SetLocalRotation(roadPose->transform().localRotation());
+                           GameObject* camNode = GameObject::Create("Main Camera", &pivot->transform());
+                           auto* camera = camNode->AddComponent<Engine::Camera>();
+                           camera->isMain = true;
+                           camera->fieldOfView = static_cast<float>(cam["roadFOV"].Int());
+                           mainCamera = camera;
+                           GameObject* blockerNode = GameObject::Create("Input Blocker", &camNode->transform());
+                           blockerNode->transform().SetLocalPosition({0, 0, camera->nearClipPlane + 0.2f});
+                           auto* box = blockerNode->AddComponent<Engine::BoxCollider>();
+                           box->size = {500, 500, 0.01f};
+                           box->SetEnabled(false);
+                           blocker = box;
+                           GameObject* blast = GameObject::Create("Win Confetti", &pivot->transform());
+                           blast->SetActive(false);
+                           GameObject* confetti = GameObject::Create("Confetti", &pivot->transform());
+                           confetti->SetActive(false);
+                           auto* rig = root.AddComponent<CameraController>();
+                           rig->_camera = camera;
+                           rig->_pivot = pivot;
+                           rig->_roadPosition = roadPose;
+                           rig->_winConfettiBlast = blast;
+                           rig->_confettiVfx = confetti;
+                           rig->_zoomDistance = cam["zoomDistance"].Float();
+                           rig->_zoomInTime = cam["zoomInTime"].Float();
+                           rig->_zoomOutTime = cam["zoomOutTime"].Float();
+                           rig->_roadFOV = cam["roadFOV"].Int();
+                           rig->_levelFOV = cam["levelFOV"].Int();
+                           rig->_levelZoomDistance = cam.Int("levelZoomDistance", 0);
+                       }});
+
+    GameObject* playerNode = scene.CreateGameObject("Player");
+    Player* player = playerNode->AddComponent<Player>();
+    player->baseTray = baseTray;
+    player->_gameParent = board;
+    player->_inputBlocker = blocker;
+    for (Vector3 p : roadPoints) {
+        GameObject* e = scene.CreateGameObject("Road", &board->transform());
+        e->transform().SetPosition(p);
+        player->_entryPoints.emplace_back(e);
+    }
+
+    // The shared materials that palettes recolour, in palette order.
+    GameObject* paletteNode = scene.CreateGameObject("Palette Setter");
+    PaletteSetter* setter = paletteNode->AddComponent<PaletteSetter>();
+    const JsonReader mats = data["paletteMaterials"];
+    mats.ExpectArray();
+    for (size_t i = 0; i < mats.Size(); ++i) setter->_setMats.push_back(Engine::Material::Shared(mats[i].String()));
+    auto checkPalette = [&](const PaletteHolder* p) {
+        if (!p) return;
+        for (size_t i = 0; i < setter->_setMats.size(); ++i)
+            if (i >= p->PaletteMats().size() || p->PaletteMats()[i]->name != setter->_setMats[i]->name)
+                throw ContentError(p->name(), "$.materials[" + std::to_string(i) + "]",
+                                   "expected the material '" + setter->_setMats[i]->name + "' (as in " +
+                                       content.sceneFile + " paletteMaterials)");
+    };
+    checkPalette(content.catalogue.defaultPalette.get());
+    for (const auto& g : content.catalogue.paletteGroups) checkPalette(g.palette.get());
+
+    GameObject* levelsNode = scene.CreateGameObject("Levels Container");
+    LevelsContainer* levels = levelsNode->AddComponent<LevelsContainer>();
+    levels->_trophyRoadStartValue = content.catalogue.trophyRoadStartValue;
+    levels->_visualizedLoopsAmount = content.catalogue.visualizedLoopsAmount;
+    levels->_defaultPalette = content.catalogue.defaultPalette;
+    levels->_paletteSetter = setter;
+    for (const auto& g : content.catalogue.paletteGroups) levels->_paletteGroups.push_back({g.startFrom, g.palette});
+    LevelTemplate::Stage stage;
+    stage.centreBoard = true;
+    stage.keepInView = keepInView;
+    stage.fieldOfView = static_cast<float>(cam["levelFOV"].Int());
+    stage.playEuler = Vec3(cam["playEuler"]);
+    stage.initBackOff = cam.Float("initBackOff", 0);
+    auto templateOf = [&](const std::shared_ptr<const LevelFile>& f) {
+        auto c = std::make_shared<LevelTemplate::Content>();
+        c->file = f;
+        c->models = content.models;
+        c->vehicleStates = content.vehicleStates;
+        c->stage = stage;
+        return LevelTemplate::Make(c);
+    };
+    for (const auto& f : content.catalogue.tutorials) levels->_listTutors.push_back(templateOf(f));
+    for (const auto& f : content.catalogue.levels) levels->_listLevels.push_back(templateOf(f));
+
+    // The screens, on one canvas, and the state machine over them.
+    const JsonReader screens(content.screens, content.screensFile);
+    screens.ExpectObject();
+    GameObject* canvasRoot = nullptr;
+    scene.Instantiate({"Screens", [&](GameObject& root) {
+                           canvasRoot = &root;
+                           root.AddComponent<Engine::UI::RectTransform>();
+                           auto* canvas = root.AddComponent<Engine::UI::Canvas>();
+                           if (auto c = screens.Optional("canvas")) {
+                               if (auto r = c->Optional("referenceResolution")) {
+                                   Vector3 v{(*r)[size_t{0}].Float(), (*r)[size_t{1}].Float(), 0};
+                                   canvas->referenceResolution = {v.x, v.y};
+                               }
+                               canvas->matchWidthOrHeight = c->Float("match", 0);
+                           }
+                           const JsonReader list = screens["screens"];
+                           list.ExpectArray();
+                           for (size_t i = 0; i < list.Size(); ++i) ScreenLayout::BuildNode(list[i], &root.transform());
+                       }});
+    scene.Instantiate({"UIManager", [&](GameObject& root) {
+                           auto* ui = root.AddComponent<UIManager>();
+                           const JsonReader states = screens["states"];
+                           states.ExpectArray();
+                           for (size_t i = 0; i < states.Size(); ++i) {
+                               const JsonReader v = states[i];
+                               UIStateViewData view;
+                               const std::string name = v["state"].String();
+                               bool known = false;
+                               for (int s = 0; s <= static_cast<int>(UIState::LoadingScreen); ++s)
+                                   if (name == UIStateName(static_cast<UIState>(s))) {
+                                       view.uIState = static_cast<UIState>(s);
+                                       known = true;
+                                   }
+                               if (!known) v["state"].Fail("Start, ActionPhase, Lose, Finish or LoadingScreen");
+                               view.title = name;
+                               const JsonReader elements = v["elements"];
+                               elements.ExpectArray();
+                               for (size_t e = 0; e < elements.Size(); ++e) {
+                                   GameObject& part = ScreenLayout::Part(*canvasRoot, elements[e].String(), elements[e]);
+                                   UIElement* element = part.GetComponent<UIElement>();
+                                   if (!element) elements[e].Fail("an object with a screen element");
+                                   view.activeElements.emplace_back(element);
+                               }
+                               ui->_stateViews.push_back(std::move(view));
+                           }
+                           if (auto menu = screens.Optional("mainMenu"))
+                               ui->_mainMenuCanvasGroup =
+                                   ScreenLayout::Part(*canvasRoot, menu->String(), *menu).GetComponent<Engine::UI::CanvasGroup>();
+                       }});
+
+    // The level transition: a cover over everything, driven by its animation.
+    scene.Instantiate({"Level Transition", [&](GameObject& root) {
+                           root.AddComponent<Engine::UI::RectTransform>();
+                           auto* canvas = root.AddComponent<Engine::UI::Canvas>();
+                           canvas->sortOrder = 100;
+                           GameObject* cover = ScreenLayout::BuildNode(screens["transition"], &root.transform());
+                           auto* group = cover->GetComponent<Engine::UI::CanvasGroup>();
+                           if (!group) group = cover->AddComponent<Engine::UI::CanvasGroup>();
+                           auto* anim = cover->AddComponent<Engine::Animator>();
+                           anim->SetController(content.transition);
+                           Engine::Ref<Engine::UI::CanvasGroup> g = group;
+                           // While any of the cover shows it also takes the pointer.
+                           anim->BindChannel("alpha", [g](float a) {
+                               if (Engine::UI::CanvasGroup* cg = g.Get()) {
+                                   cg->alpha = a;
+                                   cg->blocksRaycasts = a > 0.001f;
+                               }
+                           });
+                           group->alpha = 1;
+                           auto* captor = cover->AddComponent<LevelTransitionEventCaptor>();
+                           Engine::Ref<LevelTransitionEventCaptor> cap = captor;
+                           anim->onEvent.Subscribe([cap](const std::string& name) {
+                               if (name == "ShowWithoutLogoComplete")
+                                   if (LevelTransitionEventCaptor* c = cap.Get()) c->ShowWithoutLogoComplete();
+                           });
+                           auto* transition = root.AddComponent<LevelTransitionController>();
+                           transition->_screenAnimator = anim;
+                           transition->_eventCaptor = captor;
+                       }});
+
+    // The managers of play, once everything they point at exists.
+    scene.Instantiate({"MovesTracker", [&](GameObject& root) {
+                           auto* moves = root.AddComponent<MovesTracker>();
+                           moves->_uiMovesTracker = scene.FindObjectOfType<UIMovesTracker>(true);
+                       }});
+    scene.CreateGameObject("Tutorial")->AddComponent<Tutorial>();
+    scene.Instantiate({"GameManager", [&](GameObject& root) {
+                           auto* gm = root.AddComponent<GameManager>();
+                           gm->_levelsContainer = levels;
+                           gm->_coinsAddByLvl = data["coinsAddByLvl"].Int();
+                           gm->_lightTransform = lightNode;
+                           gm->_mmLightTarget = menuLight;
+                       }});
+    if (content.singleLevel) scene.CreateGameObject("Level Launcher")->AddComponent<LevelLauncher>();
+}
+
+void GameScene::RegisterDumpSections() {
+    BoardState::Register();
+    StateDump::Register("uiState", []() -> json {
+        UIManager* ui = UIManager::Instance.Get();
+        return ui ? json(UIStateName(ui->CurrentState())) : json(nullptr);
+    });
+    StateDump::Register("boosters", [] {
+        json held = json::array();
+        for (int b = 1; b <= 4; ++b) held.push_back(PlayerPrefsManager::BoosterUses(b));
+        return held;
+    });
+    StateDump::Register("level", []() -> json {
+        Level* level = Level::Instance.Get();
+        if (!level) return nullptr;
+        auto* source = level->GetComponent<LevelFileSource>();
+        MovesTracker* moves = MovesTracker::Instance.Get();
+        return {{"name", level->gameObject().name()},
+                {"file", source && source->file ? json(source->file->file) : json(nullptr)},
+                {"type", LevelTypeName(level->GetLevelType())},
+                {"ended", level->_levelEnded},
+                {"completeWithVictory", level->CompleteWithVictory()},
+                {"movesLeft", moves ? json(moves->MovesLeft()) : json(nullptr)}};
+    });
+}
+
+}  // namespace Commute

@@ -1,0 +1,153 @@
+#include "Game/Scenes/GameScreens.h"
+
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Tween/Ease.h"
+#include "Engine/UI/Text.h"
+#include "Game/Scenes/ScreenLayout.h"
+#include "Game/Scripts/Core/GameManager.h"
+#include "Game/Scripts/Core/UIElement.h"
+#include "Game/Scripts/Core/UIManager.h"
+#include "Game/Scripts/UI/Boosters/UIBoosters.h"
+#include "Game/Scripts/UI/TweenAnimated/FadeAnimation.h"
+#include "Game/Scripts/UI/TweenAnimated/ScaleAnimation.h"
+#include "Game/Scripts/UI/TweenAnimated/TranslateAnimation.h"
+#include "Game/Scripts/UI/TweenAnimated/TweenAnimatedUIElement.h"
+#include "Game/Scripts/UI/UICoins.h"
+#include "Game/Scripts/UI/UIGoals.h"
+#include "Game/Scripts/UI/UILoseScreen.h"
+#include "Game/Scripts/UI/UIMovesTracker.h"
+#include "Game/Scripts/UI/UIUpgrade.h"
+#include "Game/Scripts/UI/UIWinScreen.h"
+#include "Game/Scripts/UI/UIWinScreenCoins.h"
+
+using Engine::GameObject;
+using Engine::JsonReader;
+
+namespace Commute {
+
+namespace {
+
+Engine::Vector3 Vec3(const JsonReader& j) {
+    j.ExpectArray();
+    if (j.Size() != 3) j.Fail("three numbers [x, y, z]");
+    return {j[size_t{0}].Float(), j[size_t{1}].Float(), j[size_t{2}].Float()};
+}
+
+// One show or hide animation on the element's own object:
+//   {"kind": "fade" | "scale" | "translate", "duration", "delay", "ease",
+//    fade: "to", "from"; scale: "to" [x, y, z], "multiplier", "from" (bool);
+//    translate: "offset" [x, y, z], "from" (bool)}
+TweenAnimationBase* Animation(GameObject& node, const JsonReader& spec) {
+    spec.ExpectObject();
+    const std::string kind = spec["kind"].String();
+    TweenAnimationBase* a = nullptr;
+    if (kind == "fade") {
+        auto* f = node.AddComponent<FadeAnimation>();
+        f->_targetAlpha = spec.Float("to", 1);
+        if (auto from = spec.Optional("from")) {
+            f->_setInitial = true;
+            f->_initialAlpha = from->Float();
+        }
+        a = f;
+    } else if (kind == "scale") {
+        auto* s = node.AddComponent<ScaleAnimation>();
+        if (auto to = spec.Optional("to")) s->_targetScale = Vec3(*to);
+        s->_targetScaleMultiplier = spec.Float("multiplier", s->_targetScaleMultiplier);
+        s->_from = spec.Bool("from", false);
+        a = s;
+    } else if (kind == "translate") {
+        auto* t = node.AddComponent<TranslateAnimation>();
+        if (auto off = spec.Optional("offset")) t->_offset = Vec3(*off);
+        t->_from = spec.Bool("from", false);
+        a = t;
+    } else {
+        spec["kind"].Fail("fade, scale or translate");
+    }
+    a->_duration = spec.Float("duration", a->_duration);
+    a->_delay = spec.Float("delay", a->_delay);
+    if (auto e = spec.Optional("ease")) {
+        auto ease = Engine::ParseEase(e->String());
+        if (!ease) e->Fail("the name of an easing such as OutQuad");
+        a->_ease = *ease;
+    }
+    return a;
+}
+
+// The tweened show and hide of any TweenAnimatedUIElement: "hideDelay",
+// "in" and "out" lists of animations.
+void Animated(TweenAnimatedUIElement& element, const JsonReader& spec) {
+    element._hideDelay = spec.Float("hideDelay", element._hideDelay);
+    for (const char* key : {"in", "out"}) {
+        auto list = spec.Optional(key);
+        if (!list) continue;
+        list->ExpectArray();
+        for (size_t i = 0; i < list->Size(); ++i) {
+            TweenAnimationBase* a = Animation(element.gameObject(), (*list)[i]);
+            (key[0] == 'i' ? element._inAnimations : element._outAnimations).emplace_back(a);
+        }
+    }
+}
+
+template <class T>
+void AnimatedElement(const char* name) {
+    ScreenLayout::RegisterElement(name, [](GameObject& node, const JsonReader& spec) {
+        Animated(*node.AddComponent<T>(), spec);
+    });
+}
+
+template <class T>
+T* PartComponent(GameObject& node, const JsonReader& spec, const char* key) {
+    auto field = spec.Optional(key);
+    if (!field) return nullptr;
+    GameObject& part = ScreenLayout::Part(node, field->String(), *field);
+    T* c = part.GetComponent<T>();
+    if (!c) field->Fail("an object that carries what '" + std::string(key) + "' needs");
+    return c;
+}
+
+}  // namespace
+
+void GameScreens::Register() {
+    ScreenLayout::RegisterElement("UIElement", [](GameObject& node, const JsonReader&) { node.AddComponent<UIElement>(); });
+    AnimatedElement<TweenAnimatedUIElement>("TweenAnimatedUIElement");
+    AnimatedElement<UIMovesTracker>("UIMovesTracker");
+    AnimatedElement<UIGoals>("UIGoals");
+    AnimatedElement<UIBoosters>("UIBoosters");
+    ScreenLayout::RegisterElement("UICoins", [](GameObject& node, const JsonReader& spec) {
+        auto* coins = node.AddComponent<UICoins>();
+        Animated(*coins, spec);
+        coins->_textCoinsCnt = PartComponent<Engine::UI::Text>(node, spec, "text");
+    });
+    ScreenLayout::RegisterElement("UIUpgrade", [](GameObject& node, const JsonReader&) { node.AddComponent<UIUpgrade>(); });
+    ScreenLayout::RegisterElement("UIWinScreen", [](GameObject& node, const JsonReader& spec) {
+        auto* win = node.AddComponent<UIWinScreen>();
+        win->_continueButton = PartComponent<Engine::UI::Button>(node, spec, "continueButton");
+        if (auto coins = spec.Optional("coins"))
+            win->_winScreenCoins = ScreenLayout::Part(node, coins->String(), *coins).AddComponent<UIWinScreenCoins>();
+    });
+    ScreenLayout::RegisterElement("UILoseScreen", [](GameObject& node, const JsonReader& spec) {
+        auto* lose = node.AddComponent<UILoseScreen>();
+        lose->_btnRetry = PartComponent<Engine::UI::Button>(node, spec, "retryButton");
+        if (auto moves = spec.Optional("movesText")) lose->_textMoves = &ScreenLayout::Part(node, moves->String(), *moves);
+    });
+
+    ScreenLayout::RegisterAction("UIManager.OnStartGameClick", [](GameObject&) {
+        if (UIManager* ui = UIManager::Instance.Get()) ui->OnStartGameClick();
+    });
+    ScreenLayout::RegisterAction("UIManager.OnEndScreenBtnClick", [](GameObject&) {
+        if (UIManager* ui = UIManager::Instance.Get()) ui->OnEndScreenBtnClick();
+    });
+    ScreenLayout::RegisterAction("UIManager.OnTestWinClick", [](GameObject&) {
+        if (UIManager* ui = UIManager::Instance.Get()) ui->OnTestWinLoseClick(true);
+    });
+    ScreenLayout::RegisterAction("UIManager.OnTestLoseClick", [](GameObject&) {
+        if (UIManager* ui = UIManager::Instance.Get()) ui->OnTestWinLoseClick(false);
+    });
+    ScreenLayout::RegisterAction("GameManager.Restart", [](GameObject&) {
+        if (GameManager* gm = GameManager::Instance.Get()) gm->Restart();
+    });
+    // Buttons whose handler their screen element adds itself.
+    ScreenLayout::RegisterAction("Element", [](GameObject&) {});
+}
+
+}  // namespace Commute
