@@ -38,6 +38,7 @@ void DrawList::Clear() {
     shadow.clear();
     opaque.clear();
     outline.clear();
+    decal.clear();
     transparent.clear();
     items_.clear();
     models_.clear();
@@ -77,10 +78,14 @@ void DrawList::Build(const Scene* scene, const RenderView& view) {
     }
 
     // Per-renderer facts once, per item the pass membership.
-    std::vector<Item> opaqueItems, outlineItems, shadowItems, transparentItems;
+    std::vector<Item> opaqueItems, outlineItems, shadowItems, transparentItems, decalItems;
     for (auto& it : items_) {
         const Matrix4x4& model = models_[static_cast<size_t>(it.rendererIndex)];
         const Mesh::SubMesh sm = it.mesh->GetSubMesh(it.submesh);
+        if (it.material->isDecal()) {
+            decalItems.push_back(it);
+            continue;
+        }
         if (it.material->isTransparent()) {
             Vector3 c = model.GetPosition() - view.position;
             it.depth = Vector3::Dot(c, view.forward);
@@ -108,8 +113,9 @@ void DrawList::Build(const Scene* scene, const RenderView& view) {
     };
     shadowCasters = countRenderers(shadowItems);
     outlined = countRenderers(outlineItems);
-    transparentCount = countRenderers(transparentItems);
-    for (const auto& it : transparentItems) triangles += static_cast<int>(it.mesh->GetSubMesh(it.submesh).indexCount / 3);
+    transparentCount = countRenderers(transparentItems) + countRenderers(decalItems);
+    for (const auto* v : {&transparentItems, &decalItems})
+        for (const auto& it : *v) triangles += static_cast<int>(it.mesh->GetSubMesh(it.submesh).indexCount / 3);
 
     for (const auto& it : shadowItems) {
         Bounds b = it.renderer->worldBounds();
@@ -132,6 +138,7 @@ void DrawList::Build(const Scene* scene, const RenderView& view) {
     Emit(opaqueItems, opaque, true);
     Emit(outlineItems, outline, true);
     Emit(shadowItems, shadow, true);
+    Emit(decalItems, decal, true);
     std::stable_sort(transparentItems.begin(), transparentItems.end(),
                      [](const Item& a, const Item& b) { return a.depth > b.depth; });
     Emit(transparentItems, transparent, false);

@@ -38,7 +38,7 @@ public:
     void Clear();
 
     std::vector<DrawInstance> instances;
-    std::vector<DrawBatch> shadow, opaque, outline, transparent;
+    std::vector<DrawBatch> shadow, opaque, outline, decal, transparent;
     Bounds casterBounds;  // world box around every shadow caster
     bool hasCasters = false;
     bool shadowPass = false;  // a shadowing light and something to shadow
@@ -46,7 +46,7 @@ public:
     int triangles = 0;
     int shadowCasters = 0;
     int outlined = 0;
-    int transparentCount = 0;
+    int transparentCount = 0;  // transparent and decal renderers
 
     // Names of the material properties the instances carry.
     static int OutlineId();

@@ -58,7 +58,23 @@ struct GLTexture {
 
 struct GLRenderer::Impl {
     Options options;
-    GLProgram world, sprite, screen;
+    // World shader variants by feature bits, built on first use.
+    enum : unsigned { kBend = 1, kWaves = 2, kShadows = 4, kFog = 8, kTextured = 16, kUnlit = 32, kOutline = 64, kDepth = 128 };
+    std::unordered_map<unsigned, std::unique_ptr<GLProgram>> worldPrograms;
+    std::unordered_map<unsigned, std::unique_ptr<GLProgram>> spritePrograms;
+    std::unordered_map<const GLProgram*, long long> preparedFrame;
+    long long frame = 0;
+    GLProgram screen;
+    // What every world program needs this frame.
+    struct FrameUniforms {
+        Matrix4x4 viewProj, shadowMatrix;
+        Vector3 lightDir, lightColor, ambientSky, ambientGround, fogColor, cameraPos;
+        float shadowStrength = 0, shadowTexel = 0;
+        Vector2 fogRange, viewport;
+        float outlinePixels = 1;
+        WorldBend bend;
+    } fu;
+    bool drawing = false;  // inside a frame: a read-back redraw must not recurse
     GLuint spriteVao = 0, spriteVbo = 0, spriteIbo = 0;
     GLuint screenVao = 0, screenVbo = 0, screenIbo = 0;
     std::unordered_map<uint64_t, GLMesh> meshes;
@@ -75,8 +91,6 @@ struct GLRenderer::Impl {
     bool drewFrame = false;
 
     void Init() {
-        world.Build("world", GLShaders::kWorldVertex, GLShaders::kWorldFragment);
-        sprite.Build("sprite", GLShaders::kSpriteVertex, GLShaders::kSpriteFragment);
         screen.Build("screen", GLShaders::kScreenVertex, GLShaders::kScreenFragment);
         auto off = [](size_t o) { return reinterpret_cast<const void*>(o); };
         glGenVertexArrays(1, &spriteVao);
@@ -119,6 +133,13 @@ struct GLRenderer::Impl {
         GLint maxSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
         samples = std::clamp(options.msaaSamples, 1, std::max(1, static_cast<int>(maxSamples)));
+        // A software rasteriser shades every sample: multisampling would
+        // multiply the cost of each pixel, so it is left to real GPUs.
+        const char* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        std::string rs = r ? r : "";
+        if (rs.find("llvmpipe") != std::string::npos || rs.find("softpipe") != std::string::npos ||
+            rs.find("swrast") != std::string::npos)
+            samples = 1;
 
         glGenTextures(1, &shadowTex);
         glBindTexture(GL_TEXTURE_2D, shadowTex);
@@ -313,26 +334,96 @@ struct GLRenderer::Impl {
                             inst.data());
     }
 
-    void DrawBatches(const std::vector<DrawBatch>& batches, bool textures) {
+    static std::string Defines(unsigned f) {
+        std::string d;
+        if (f & kBend) d += "#define BEND\n";
+        if (f & kWaves) d += "#define WAVES\n";
+        if (f & kShadows) d += "#define SHADOWS\n";
+        if (f & kFog) d += "#define FOG\n";
+        if (f & kTextured) d += "#define TEXTURED\n";
+        if (f & kUnlit) d += "#define UNLIT\n";
+        if (f & kOutline) d += "#define PASS_OUTLINE\n";
+        if (f & kDepth) d += "#define PASS_DEPTH\n";
+        return d;
+    }
+
+    GLProgram& World(unsigned flags) {
+        auto& slot = worldPrograms[flags];
+        if (!slot) {
+            slot = std::make_unique<GLProgram>();
+            slot->Build("world", GLShaders::kWorldVertex, GLShaders::kWorldFragment, Defines(flags));
+        }
+        GLProgram& p = *slot;
+        p.Use();
+        if (preparedFrame[&p] != frame) {
+            preparedFrame[&p] = frame;
+            p.Set("u_ShadowMap", 0);
+            p.Set("u_Texture", 1);
+            p.Set("u_ViewProj", (flags & kDepth) ? fu.shadowMatrix : fu.viewProj);
+            p.Set("u_ShadowMatrix", fu.shadowMatrix);
+            p.Set("u_ShadowStrength", fu.shadowStrength);
+            p.Set("u_ShadowTexel", Vector2{fu.shadowTexel, fu.shadowTexel});
+            p.Set("u_LightDir", fu.lightDir);
+            p.Set("u_LightColor", fu.lightColor);
+            p.Set("u_AmbientSky", fu.ambientSky);
+            p.Set("u_AmbientGround", fu.ambientGround);
+            p.Set("u_FogColor", fu.fogColor);
+            p.Set("u_FogRange", fu.fogRange);
+            p.Set("u_CameraPos", fu.cameraPos);
+            p.Set("u_ViewportSize", fu.viewport);
+            p.Set("u_OutlinePixels", fu.outlinePixels);
+            SetBend(p);
+        }
+        return p;
+    }
+
+    GLProgram& Sprite(unsigned flags) {
+        auto& slot = spritePrograms[flags];
+        if (!slot) {
+            slot = std::make_unique<GLProgram>();
+            slot->Build("sprite", GLShaders::kSpriteVertex, GLShaders::kSpriteFragment, Defines(flags));
+        }
+        GLProgram& p = *slot;
+        p.Use();
+        if (preparedFrame[&p] != frame) {
+            preparedFrame[&p] = frame;
+            p.Set("u_Texture", 1);
+            p.Set("u_ViewProj", fu.viewProj);
+            p.Set("u_Fog", (flags & kFog) ? 1 : 0);
+            p.Set("u_FogColor", fu.fogColor);
+            p.Set("u_FogRange", fu.fogRange);
+            p.Set("u_CameraPos", fu.cameraPos);
+            SetBend(p);
+        }
+        return p;
+    }
+
+    // `base`: the frame's feature bits; each batch adds its material's.
+    void DrawBatches(const std::vector<DrawBatch>& batches, unsigned base, bool materialBits) {
         for (const DrawBatch& b : batches) {
+            unsigned flags = base;
+            const Texture* t = b.material->mainTexture.get();
+            if (materialBits) {
+                if (t) flags |= kTextured;
+                if (b.material->shader == Material::kUnlit) flags |= kUnlit;
+            }
+            World(flags);
             GLMesh& g = Upload(*b.mesh);
             glBindVertexArray(g.vao);
             glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-            const size_t base = static_cast<size_t>(b.firstInstance) * sizeof(DrawInstance);
+            const size_t at = static_cast<size_t>(b.firstInstance) * sizeof(DrawInstance);
             for (int c = 0; c < 4; ++c)
                 glVertexAttribPointer(static_cast<GLuint>(5 + c), 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
-                                      reinterpret_cast<const void*>(base + offsetof(DrawInstance, model) + c * 16));
+                                      reinterpret_cast<const void*>(at + offsetof(DrawInstance, model) + c * 16));
             glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
-                                  reinterpret_cast<const void*>(base + offsetof(DrawInstance, color)));
+                                  reinterpret_cast<const void*>(at + offsetof(DrawInstance, color)));
             glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
-                                  reinterpret_cast<const void*>(base + offsetof(DrawInstance, params)));
+                                  reinterpret_cast<const void*>(at + offsetof(DrawInstance, params)));
             glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
-                                  reinterpret_cast<const void*>(base + offsetof(DrawInstance, outlineColor)));
-            if (textures) {
-                const Texture* t = b.material->mainTexture.get();
+                                  reinterpret_cast<const void*>(at + offsetof(DrawInstance, outlineColor)));
+            if (flags & kTextured) {
                 glActiveTexture(GL_TEXTURE1);
                 glBindTexture(GL_TEXTURE_2D, TextureOf(t));
-                world.Set("u_HasTexture", t ? 1 : 0);
             }
             const Mesh::SubMesh sm = b.mesh->GetSubMesh(b.submesh);
             glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sm.indexCount), GL_UNSIGNED_INT,
@@ -341,10 +432,11 @@ struct GLRenderer::Impl {
         }
     }
 
+    void DrawFrame(const DrawList& list, const SpriteList& sprites, const RenderView& view,
+                   const ScreenBatch* overlay, GLuint target);
+
     void SetBend(GLProgram& p) {
-        WorldBend b = WorldBend::FromGlobals();
-        p.Set("u_BendOn", b.on ? 1 : 0);
-        p.Set("u_Waves", b.waves ? 1 : 0);
+        const WorldBend& b = fu.bend;
         p.Set("u_CurveOrigin", b.origin);
         p.Set("u_ReferenceDirection", b.referenceDirection);
         p.Set("u_Curvature", b.curvature);
@@ -397,23 +489,62 @@ GLRenderer::~GLRenderer() {
 
 int GLRenderer::msaaSamples() const { return impl_->samples; }
 
+
 void GLRenderer::Draw(const DrawList& list, const SpriteList& sprites, const RenderView& view,
                       const ScreenBatch* overlay) {
     Impl& d = *impl_;
     d.ReleaseFreed();
-    d.EnsureTargets(view.width, view.height);
-    d.UploadInstances(list.instances);
+    d.width = view.width;
+    d.height = view.height;
+    lastView_ = view;
+    if (overlay) {
+        lastOverlay_ = *overlay;
+    } else {
+        lastOverlay_.Clear();
+    }
+    if (d.samples > 1) {
+        d.EnsureTargets(view.width, view.height);
+        d.DrawFrame(list, sprites, view, overlay, d.msFbo);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.msFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, view.width, view.height, 0, 0, view.width, view.height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        // Straight into the window: no copy of the frame at all.
+        d.DrawFrame(list, sprites, view, overlay, 0);
+    }
+    d.drewFrame = true;
+}
 
-    GLProgram& w = d.world;
-    w.Use();
-    w.Set("u_ShadowMap", 0);
-    w.Set("u_Texture", 1);
-    d.SetBend(w);
+void GLRenderer::Impl::DrawFrame(const DrawList& list, const SpriteList& sprites, const RenderView& view,
+                                 const ScreenBatch* overlay, GLuint target) {
+    ++frame;
+    UploadInstances(list.instances);
 
     const Light* light = Light::main();
-    Vector3 lightDir = light ? light->transform().forward().Normalized() : Vector3{0.3f, -1.0f, 0.4f}.Normalized();
-    Color lc = light ? light->color * light->intensity : Color{0, 0, 0, 1};
-    Matrix4x4 shadowVP;
+    const Vector3 lightDir =
+        light ? light->transform().forward().Normalized() : Vector3{0.3f, -1.0f, 0.4f}.Normalized();
+    const Color lc = light ? light->color * light->intensity : Color{0, 0, 0, 1};
+    const Color sky = RenderSettings::ambientSkyColor, ground = RenderSettings::ambientGroundColor;
+    const Color fc = RenderSettings::fogColor;
+    fu.viewProj = view.projection * view.view;
+    fu.lightDir = lightDir;
+    fu.lightColor = {lc.r, lc.g, lc.b};
+    fu.ambientSky = {sky.r, sky.g, sky.b};
+    fu.ambientGround = {ground.r, ground.g, ground.b};
+    fu.fogColor = {fc.r, fc.g, fc.b};
+    fu.fogRange = {RenderSettings::fogStartDistance, RenderSettings::fogEndDistance};
+    fu.cameraPos = view.position;
+    fu.viewport = {static_cast<float>(view.width), static_cast<float>(view.height)};
+    // Outline widths are authored for a 960-pixel-tall portrait frame.
+    fu.outlinePixels = static_cast<float>(view.height) / 960.0f;
+    fu.shadowStrength = light ? std::clamp(light->shadowStrength, 0.0f, 1.0f) : 0.0f;
+    fu.shadowTexel = 1.0f / static_cast<float>(options.shadowMapSize);
+    fu.bend = WorldBend::FromGlobals();
+
+    unsigned base = 0;
+    if (fu.bend.on) base |= kBend | (fu.bend.waves ? kWaves : 0);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -421,101 +552,78 @@ void GLRenderer::Draw(const DrawList& list, const SpriteList& sprites, const Ren
     glDisable(GL_BLEND);
 
     if (list.shadowPass) {
-        shadowVP = d.ShadowMatrix(list, lightDir);
-        glBindFramebuffer(GL_FRAMEBUFFER, d.shadowFbo);
-        glViewport(0, 0, d.options.shadowMapSize, d.options.shadowMapSize);
+        fu.shadowMatrix = ShadowMatrix(list, lightDir);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+        glViewport(0, 0, options.shadowMapSize, options.shadowMapSize);
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
         glDisable(GL_CULL_FACE);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(2.0f, 4.0f);
-        w.Set("u_Pass", 2);
-        w.Set("u_ViewProj", shadowVP);
-        w.Set("u_ShadowMatrix", Matrix4x4::Identity());
-        d.DrawBatches(list.shadow, false);
+        DrawBatches(list.shadow, base | kDepth, false);
         glDisable(GL_POLYGON_OFFSET_FILL);
+        // From light clip space to shadow-map coordinates.
+        Matrix4x4 bias;
+        bias.m[0][0] = bias.m[1][1] = bias.m[2][2] = 0.5f;
+        bias.m[3][0] = bias.m[3][1] = bias.m[3][2] = 0.5f;
+        fu.shadowMatrix = bias * fu.shadowMatrix;
+        base |= kShadows;
+        ++frame;  // the depth variant saw the light's matrix; the others need the map's
     }
+    if (RenderSettings::fog) base |= kFog;
 
-    // Shadow map coordinates: clip space to 0..1.
-    Matrix4x4 bias;
-    bias.m[0][0] = bias.m[1][1] = bias.m[2][2] = 0.5f;
-    bias.m[3][0] = bias.m[3][1] = bias.m[3][2] = 0.5f;
-
-    const GLuint target = d.samples > 1 ? d.msFbo : d.resolveFbo;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, view.width, view.height);
     glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, d.shadowTex);
-    w.Set("u_ViewProj", view.projection * view.view);
-    w.Set("u_ShadowMatrix", bias * shadowVP);
-    w.Set("u_ShadowOn", list.shadowPass ? 1 : 0);
-    w.Set("u_ShadowStrength", light ? std::clamp(light->shadowStrength, 0.0f, 1.0f) : 0.0f);
-    w.Set("u_ShadowTexel", Vector2{1.0f / d.options.shadowMapSize, 1.0f / d.options.shadowMapSize});
-    w.Set("u_LightDir", lightDir);
-    w.Set("u_LightColor", Vector3{lc.r, lc.g, lc.b});
-    Color sky = RenderSettings::ambientSkyColor, ground = RenderSettings::ambientGroundColor;
-    w.Set("u_AmbientSky", Vector3{sky.r, sky.g, sky.b});
-    w.Set("u_AmbientGround", Vector3{ground.r, ground.g, ground.b});
-    w.Set("u_Fog", RenderSettings::fog ? 1 : 0);
-    Color fc = RenderSettings::fogColor;
-    w.Set("u_FogColor", Vector3{fc.r, fc.g, fc.b});
-    w.Set("u_FogRange", Vector2{RenderSettings::fogStartDistance, RenderSettings::fogEndDistance});
-    w.Set("u_CameraPos", view.position);
-    w.Set("u_ViewportSize", Vector2{static_cast<float>(view.width), static_cast<float>(view.height)});
-    // Outline widths are authored for a 960-pixel-tall portrait frame.
-    w.Set("u_OutlinePixels", static_cast<float>(view.height) / 960.0f);
+    glBindTexture(GL_TEXTURE_2D, shadowTex);
 
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    w.Set("u_Pass", 0);
-    d.DrawBatches(list.opaque, true);
+    DrawBatches(list.opaque, base, true);
 
     if (!list.outline.empty()) {
         // Inverted hull: the back faces, pushed out, show only around the silhouette.
         glCullFace(GL_FRONT);
-        w.Set("u_Pass", 1);
-        d.DrawBatches(list.outline, false);
+        DrawBatches(list.outline, (base & ~kShadows) | kOutline, false);
         glCullFace(GL_BACK);
-        w.Set("u_Pass", 0);
     }
 
+    if (!list.decal.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        DrawBatches(list.decal, base & ~kShadows, true);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
     if (!list.transparent.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        d.DrawBatches(list.transparent, true);
+        DrawBatches(list.transparent, base, true);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
 
     if (!sprites.empty()) {
         // Labels and particles: blended over the scene, hidden behind what stands in front.
-        GLProgram& sp = d.sprite;
-        sp.Use();
-        sp.Set("u_Texture", 1);
-        sp.Set("u_ViewProj", view.projection * view.view);
-        sp.Set("u_Fog", RenderSettings::fog ? 1 : 0);
-        sp.Set("u_FogColor", Vector3{fc.r, fc.g, fc.b});
-        sp.Set("u_FogRange", Vector2{RenderSettings::fogStartDistance, RenderSettings::fogEndDistance});
-        sp.Set("u_CameraPos", view.position);
-        d.SetBend(sp);
+        Sprite(base & (kBend | kWaves | kFog));
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        glBindVertexArray(d.spriteVao);
-        glBindBuffer(GL_ARRAY_BUFFER, d.spriteVbo);
+        glBindVertexArray(spriteVao);
+        glBindBuffer(GL_ARRAY_BUFFER, spriteVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sprites.vertices.size() * sizeof(SpriteVertex)),
                      sprites.vertices.data(), GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(sprites.indices.size() * 4),
                      sprites.indices.data(), GL_STREAM_DRAW);
         glActiveTexture(GL_TEXTURE1);
         for (const SpriteDraw& sd : sprites.draws) {
-            glBindTexture(GL_TEXTURE_2D, d.TextureOf(sd.texture.get()));
+            glBindTexture(GL_TEXTURE_2D, TextureOf(sd.texture.get()));
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sd.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(static_cast<size_t>(sd.firstIndex) * 4));
         }
@@ -524,7 +632,7 @@ void GLRenderer::Draw(const DrawList& list, const SpriteList& sprites, const Ren
     }
 
     if (overlay && !overlay->empty()) {
-        GLProgram& sc = d.screen;
+        GLProgram& sc = screen;
         sc.Use();
         sc.Set("u_Texture", 1);
         const float scale = std::max(overlay->pixelScale, 0.01f);
@@ -534,8 +642,8 @@ void GLRenderer::Draw(const DrawList& list, const SpriteList& sprites, const Ren
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glBindVertexArray(d.screenVao);
-        glBindBuffer(GL_ARRAY_BUFFER, d.screenVbo);
+        glBindVertexArray(screenVao);
+        glBindBuffer(GL_ARRAY_BUFFER, screenVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(overlay->vertices.size() * sizeof(ScreenVertex)),
                      overlay->vertices.data(), GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(overlay->indices.size() * 4),
@@ -553,7 +661,7 @@ void GLRenderer::Draw(const DrawList& list, const SpriteList& sprites, const Ren
             } else {
                 glDisable(GL_SCISSOR_TEST);
             }
-            glBindTexture(GL_TEXTURE_2D, d.TextureOf(sd.texture.get()));
+            glBindTexture(GL_TEXTURE_2D, TextureOf(sd.texture.get()));
             sc.Set("u_HasTexture", sd.texture && sd.texture->format() == Texture::Format::RGBA8 ? 1 : 0);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sd.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(static_cast<size_t>(sd.firstIndex) * 4));
@@ -562,36 +670,35 @@ void GLRenderer::Draw(const DrawList& list, const SpriteList& sprites, const Ren
         glDisable(GL_BLEND);
         glEnable(GL_DEPTH_TEST);
     }
-
-    if (d.samples > 1) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.msFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.resolveFbo);
-        glBlitFramebuffer(0, 0, view.width, view.height, 0, 0, view.width, view.height, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-    }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.resolveFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, view.width, view.height, 0, 0, view.width, view.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glBindVertexArray(0);
-    d.drewFrame = true;
 }
 
 bool GLRenderer::ReadPixels(Image& out) {
     Impl& d = *impl_;
     if (!d.drewFrame) return false;
-    out.width = d.width;
-    out.height = d.height;
-    out.rgba.resize(static_cast<size_t>(d.width) * d.height * 4);
+    // The window's buffer is gone once presented: draw the last frame again
+    // into a target of our own and read that.
+    const int w = d.width, h = d.height;
+    d.EnsureTargets(w, h);
+    d.DrawFrame(lastDrawList(), lastSprites(), lastView_, lastOverlay_.empty() ? nullptr : &lastOverlay_,
+                d.samples > 1 ? d.msFbo : d.resolveFbo);
+    if (d.samples > 1) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.msFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.resolveFbo);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    out.width = w;
+    out.height = h;
+    out.rgba.resize(static_cast<size_t>(w) * h * 4);
     std::vector<uint8_t> tmp(out.rgba.size());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, d.resolveFbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, d.width, d.height, GL_RGBA, GL_UNSIGNED_BYTE, tmp.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, tmp.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // GL rows run bottom up.
-    const size_t row = static_cast<size_t>(d.width) * 4;
-    for (int y = 0; y < d.height; ++y)
-        std::memcpy(&out.rgba[static_cast<size_t>(y) * row], &tmp[static_cast<size_t>(d.height - 1 - y) * row], row);
+    const size_t row = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&out.rgba[static_cast<size_t>(y) * row], &tmp[static_cast<size_t>(h - 1 - y) * row], row);
     for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
     return true;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The OpenGL 3.3 core backend. Construct it with the window's context
-// current; it draws into its own multisampled target (when the driver offers
-// one), resolves it for read-back and copies it to the window.
+// current. Frames go straight into the window, or through a multisampled
+// target when the driver has real multisampling; a read-back draws the last
+// frame again into a target of its own.
 #include <memory>
 
 #include "Engine/Render/Renderer.h"
+#include "Engine/Render/ScreenBatch.h"
 
 namespace Engine {
 
@@ -30,6 +32,9 @@ protected:
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    // What the last frame was drawn from, to draw it again for a read-back.
+    RenderView lastView_;
+    ScreenBatch lastOverlay_;
 };
 
 }  // namespace Engine

@@ -2,10 +2,11 @@
 
 namespace Engine::GLShaders {
 
-// The bend must match WorldBend::Apply.
+// The bend must match WorldBend::Apply. World shaders are compiled in
+// variants (#define BEND, WAVES, SHADOWS, TEXTURED, UNLIT, PASS_OUTLINE,
+// PASS_DEPTH) rather than branching on uniforms: a software rasteriser runs
+// both sides of every branch, so untaken features would cost every pixel.
 #define COMMUTE_BEND_GLSL                                                        \
-    "uniform int u_BendOn;\n"                                                    \
-    "uniform int u_Waves;\n"                                                     \
     "uniform vec3 u_CurveOrigin;\n"                                              \
     "uniform vec3 u_ReferenceDirection;\n"                                       \
     "uniform float u_Curvature;\n"                                               \
@@ -13,7 +14,7 @@ namespace Engine::GLShaders {
     "uniform float u_FlatMargin;\n"                                              \
     "uniform float u_WaveFrequency;\n"                                           \
     "vec3 Bend(vec3 wp) {\n"                                                     \
-    "    if (u_BendOn == 0) return wp;\n"                                        \
+    "#ifdef BEND\n"                                                              \
     "    vec2 rel = wp.xz - u_CurveOrigin.xz;\n"                                 \
     "    vec2 f = u_ReferenceDirection.xz;\n"                                    \
     "    float len = length(f);\n"                                               \
@@ -23,10 +24,16 @@ namespace Engine::GLShaders {
     "    vec2 d = vec2(side * u_BendScale.x, along * u_BendScale.z);\n"          \
     "    float dist = max(length(d) - u_FlatMargin, 0.0);\n"                     \
     "    float drop = dist * dist * u_Curvature;\n"                              \
-    "    if (u_Waves == 1) drop -= sin(side * u_WaveFrequency) * drop * 0.15;\n" \
-    "    return vec3(wp.x, wp.y - drop, wp.z);\n"                                \
+    "#ifdef WAVES\n"                                                             \
+    "    drop -= sin(side * u_WaveFrequency) * drop * 0.15;\n"                   \
+    "#endif\n"                                                                   \
+    "    wp.y -= drop;\n"                                                        \
+    "#endif\n"                                                                   \
+    "    return wp;\n"                                                           \
     "}\n"
 
+// Lighting is worked out per vertex: on a software rasteriser the pixels
+// are what costs, and soft low-poly shapes look the same either way.
 const char* const kWorldVertex =
     "layout(location = 0) in vec3 a_Position;\n"
     "layout(location = 1) in vec3 a_Normal;\n"
@@ -39,102 +46,104 @@ const char* const kWorldVertex =
     "layout(location = 11) in vec4 i_OutlineColor;\n"
     "uniform mat4 u_ViewProj;\n"
     "uniform mat4 u_ShadowMatrix;\n"
-    "uniform int u_Pass;\n"  // 0 colour, 1 outline, 2 shadow depth
     "uniform vec2 u_ViewportSize;\n"
     "uniform float u_OutlinePixels;\n"
-    "out vec3 v_World;\n"
-    "out vec3 v_Normal;\n"
-    "out vec4 v_Color;\n"
-    "out vec2 v_UV;\n"
-    "out vec4 v_Params;\n"
-    "out vec4 v_Shadow;\n" COMMUTE_BEND_GLSL
-    "void main() {\n"
-    "    vec3 s2 = max(vec3(dot(i_Model[0].xyz, i_Model[0].xyz), dot(i_Model[1].xyz, i_Model[1].xyz),\n"
-    "                       dot(i_Model[2].xyz, i_Model[2].xyz)), vec3(1e-10));\n"
-    "    vec3 wp = Bend((i_Model * vec4(a_Position, 1.0)).xyz);\n"
-    "    vec4 clip = u_ViewProj * vec4(wp, 1.0);\n"
-    "    v_Normal = normalize(mat3(i_Model) * (a_Normal / s2));\n"
-    "    v_Color = a_Color * i_Color;\n"
-    "    if (u_Pass == 1) {\n"
-    "        vec3 sn = normalize(mat3(i_Model) * (a_SmoothNormal / s2));\n"
-    "        vec2 dir = (u_ViewProj * vec4(sn, 0.0)).xy * u_ViewportSize;\n"
-    "        float l = length(dir);\n"
-    "        dir = l > 1e-6 ? dir / l : vec2(0.0);\n"
-    "        clip.xy += dir * i_Params.x * u_OutlinePixels * 2.0 / u_ViewportSize * clip.w;\n"
-    "        v_Color = i_OutlineColor;\n"
-    "    }\n"
-    "    v_World = wp;\n"
-    "    v_UV = a_UV;\n"
-    "    v_Params = i_Params;\n"
-    "    v_Shadow = u_ShadowMatrix * vec4(wp, 1.0);\n"
-    "    gl_Position = clip;\n"
-    "}\n";
-
-const char* const kWorldFragment =
-    "in vec3 v_World;\n"
-    "in vec3 v_Normal;\n"
-    "in vec4 v_Color;\n"
-    "in vec2 v_UV;\n"
-    "in vec4 v_Params;\n"
-    "in vec4 v_Shadow;\n"
-    "uniform int u_Pass;\n"
     "uniform vec3 u_LightDir;\n"
     "uniform vec3 u_LightColor;\n"
     "uniform vec3 u_AmbientSky;\n"
     "uniform vec3 u_AmbientGround;\n"
-    "uniform sampler2DShadow u_ShadowMap;\n"
-    "uniform int u_ShadowOn;\n"
-    "uniform float u_ShadowStrength;\n"
-    "uniform vec2 u_ShadowTexel;\n"
-    "uniform int u_Fog;\n"
-    "uniform vec3 u_FogColor;\n"
-    "uniform vec2 u_FogRange;\n"
     "uniform vec3 u_CameraPos;\n"
-    "uniform sampler2D u_Texture;\n"
-    "uniform int u_HasTexture;\n"
-    "out vec4 o_Color;\n"
-    "float Shadow() {\n"
-    "    if (u_ShadowOn == 0) return 1.0;\n"
-    "    vec3 p = v_Shadow.xyz / v_Shadow.w;\n"
-    "    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;\n"
-    "    vec2 o = u_ShadowTexel * 1.25;\n"
-    "    float s = texture(u_ShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z));\n"
-    "    s += texture(u_ShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z));\n"
-    "    s += texture(u_ShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z));\n"
-    "    s += texture(u_ShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z));\n"
-    "    return s * 0.25;\n"
-    "}\n"
-    "vec3 Fog(vec3 c) {\n"
-    "    if (u_Fog == 0) return c;\n"
-    "    float d = distance(v_World, u_CameraPos);\n"
-    "    float f = clamp((u_FogRange.y - d) / max(u_FogRange.y - u_FogRange.x, 1e-4), 0.0, 1.0);\n"
-    "    return mix(u_FogColor, c, f);\n"
+    "uniform vec2 u_FogRange;\n"
+    "out vec4 v_Ambient;\n"  // rgb: light that shadows do not take away; a: alpha
+    "out vec4 v_Direct;\n"   // rgb: the sun's share; a: fog (1 clear .. 0 all fog)
+    "out vec2 v_UV;\n"
+    "out vec4 v_Shadow;\n" COMMUTE_BEND_GLSL
+    "float FogOf(vec3 wp) {\n"
+    "#ifdef FOG\n"
+    "    float d = distance(wp, u_CameraPos);\n"
+    "    return clamp((u_FogRange.y - d) / max(u_FogRange.y - u_FogRange.x, 1e-4), 0.0, 1.0);\n"
+    "#else\n"
+    "    return 1.0;\n"
+    "#endif\n"
     "}\n"
     "void main() {\n"
-    "    if (u_Pass == 2) { o_Color = vec4(1.0); return; }\n"
-    "    if (u_Pass == 1) { o_Color = vec4(Fog(v_Color.rgb), 1.0); return; }\n"
-    "    vec4 base = v_Color;\n"
-    "    if (u_HasTexture == 1) base *= texture(u_Texture, v_UV);\n"
-    "    vec3 col = base.rgb;\n"
-    "    if (v_Params.w < 0.5) {\n"
-    "        vec3 N = normalize(v_Normal);\n"
-    "        vec3 L = -u_LightDir;\n"
-    "        vec3 V = normalize(u_CameraPos - v_World);\n"
-    "        float sh = Shadow();\n"
-    "        float ndl = dot(N, L);\n"
+    "    vec3 wp = Bend((i_Model * vec4(a_Position, 1.0)).xyz);\n"
+    "    vec4 clip = u_ViewProj * vec4(wp, 1.0);\n"
+    "#ifndef PASS_DEPTH\n"
+    "    vec3 s2 = max(vec3(dot(i_Model[0].xyz, i_Model[0].xyz), dot(i_Model[1].xyz, i_Model[1].xyz),\n"
+    "                       dot(i_Model[2].xyz, i_Model[2].xyz)), vec3(1e-10));\n"
+    "#ifdef PASS_OUTLINE\n"
+    "    vec3 sn = normalize(mat3(i_Model) * (a_SmoothNormal / s2));\n"
+    "    vec2 dir = (u_ViewProj * vec4(sn, 0.0)).xy * u_ViewportSize;\n"
+    "    float l = length(dir);\n"
+    "    dir = l > 1e-6 ? dir / l : vec2(0.0);\n"
+    "    clip.xy += dir * i_Params.x * u_OutlinePixels * 2.0 / u_ViewportSize * clip.w;\n"
+    "    v_Ambient = vec4(i_OutlineColor.rgb, 1.0);\n"
+    "    v_Direct = vec4(0.0, 0.0, 0.0, FogOf(wp));\n"
+    "#else\n"
+    "    vec4 base = a_Color * i_Color;\n"
+    "#ifdef UNLIT\n"
+    "    v_Ambient = base;\n"
+    "    v_Direct = vec4(0.0, 0.0, 0.0, FogOf(wp));\n"
+    "#else\n"
+    "    vec3 N = normalize(mat3(i_Model) * (a_Normal / s2));\n"
+    "    vec3 L = -u_LightDir;\n"
+    "    vec3 V = normalize(u_CameraPos - wp);\n"
     // Wrapped diffuse keeps the turned-away sides soft instead of dark.
-    "        float diff = clamp(ndl * 0.8 + 0.2, 0.0, 1.0) * mix(1.0 - u_ShadowStrength, 1.0, sh);\n"
-    "        vec3 amb = mix(u_AmbientGround, u_AmbientSky, N.y * 0.5 + 0.5);\n"
-    "        col = base.rgb * (amb + u_LightColor * diff);\n"
-    "        if (v_Params.y > 0.0) {\n"
-    "            vec3 H = normalize(L + V);\n"
-    "            col += u_LightColor * pow(max(dot(N, H), 0.0), v_Params.y) * 0.3 * sh;\n"
-    "        }\n"
-    "        float rim = 1.0 - max(dot(N, V), 0.0);\n"
-    "        col += vec3(rim * rim * rim * 0.12);\n"
-    "        col += base.rgb * v_Params.z;\n"
-    "    }\n"
-    "    o_Color = vec4(Fog(col), base.a);\n"
+    "    float diff = clamp(dot(N, L) * 0.8 + 0.2, 0.0, 1.0);\n"
+    "    vec3 amb = mix(u_AmbientGround, u_AmbientSky, N.y * 0.5 + 0.5);\n"
+    "    float rim = 1.0 - max(dot(N, V), 0.0);\n"
+    "    vec3 H = normalize(L + V);\n"
+    "    float spec = i_Params.y > 0.5 ? pow(max(dot(N, H), 0.0), i_Params.y) * 0.3 : 0.0;\n"
+    "    v_Ambient = vec4(base.rgb * (amb + i_Params.z) + vec3(rim * rim * rim * 0.12), base.a);\n"
+    "    v_Direct = vec4(base.rgb * u_LightColor * diff + u_LightColor * spec, FogOf(wp));\n"
+    "#endif\n"
+    "#ifdef TEXTURED\n"
+    "    v_UV = a_UV;\n"
+    "#endif\n"
+    "#ifdef SHADOWS\n"
+    "    v_Shadow = u_ShadowMatrix * vec4(wp, 1.0);\n"
+    "#endif\n"
+    "#endif\n"
+    "#endif\n"
+    "    gl_Position = clip;\n"
+    "}\n";
+
+const char* const kWorldFragment =
+    "in vec4 v_Ambient;\n"
+    "in vec4 v_Direct;\n"
+    "in vec2 v_UV;\n"
+    "in vec4 v_Shadow;\n"
+    "uniform sampler2DShadow u_ShadowMap;\n"
+    "uniform float u_ShadowStrength;\n"
+    "uniform vec2 u_ShadowTexel;\n"
+    "uniform vec3 u_FogColor;\n"
+    "uniform sampler2D u_Texture;\n"
+    "out vec4 o_Color;\n"
+    "void main() {\n"
+    "#ifdef PASS_DEPTH\n"
+    "    o_Color = vec4(1.0);\n"
+    "#else\n"
+    "    float sh = 1.0;\n"
+    "#ifdef SHADOWS\n"
+    // Two bilinear comparisons a texel and a half apart: a soft edge for little cost.
+    "    vec3 p = v_Shadow.xyz / v_Shadow.w;\n"
+    "    vec2 o = u_ShadowTexel * vec2(0.75, -0.75);\n"
+    "    sh = 0.5 * (texture(u_ShadowMap, vec3(p.xy + o, p.z)) + texture(u_ShadowMap, vec3(p.xy - o, p.z)));\n"
+    "    sh = mix(1.0 - u_ShadowStrength, 1.0, sh);\n"
+    "#endif\n"
+    "    vec3 col = v_Ambient.rgb + v_Direct.rgb * sh;\n"
+    "    float a = v_Ambient.a;\n"
+    "#ifdef TEXTURED\n"
+    "    vec4 t = texture(u_Texture, v_UV);\n"
+    "    col *= t.rgb;\n"
+    "    a *= t.a;\n"
+    "#endif\n"
+    "#ifdef FOG\n"
+    "    col = mix(u_FogColor, col, v_Direct.a);\n"
+    "#endif\n"
+    "    o_Color = vec4(col, a);\n"
+    "#endif\n"
     "}\n";
 
 const char* const kSpriteVertex =

@@ -12,7 +12,10 @@ class Light : public Component {
 public:
     Color color = Color::white();
     float intensity = 1.0f;
-    bool shadows = true;
+    // A shadow map: crisp contact shadows, at the price of drawing every
+    // caster twice. Scenes that ground their objects with blob shadows
+    // leave it off.
+    bool shadows = false;
     // 0: no darkening in shadow, 1: shadowed surfaces get only ambient light.
     float shadowStrength = 0.45f;
 

@@ -33,8 +33,12 @@ public:
     std::string shader;
     Color color = Color::white();  // the main colour, also reachable as "_Color"
     TexturePtr mainTexture;
-    // Lower draws earlier; 3000 and above is drawn after all opaque geometry, back to front.
+    // Lower draws earlier. From 2450: blended decals lying on opaque
+    // surfaces (blob shadows, marks), drawn right after them in batches;
+    // from 3000: transparent geometry, drawn last, back to front.
     int renderQueue = 2000;
+    static constexpr int kDecalQueue = 2500;
+    static constexpr int kTransparentQueue = 3000;
 
     void SetFloat(int id, float v);
     void SetFloat(std::string_view name, float v);
@@ -54,7 +58,8 @@ public:
     void DisableKeyword(std::string_view k);
     bool IsKeywordEnabled(std::string_view k) const;
 
-    bool isTransparent() const { return renderQueue >= 3000 || shader == kTransparent; }
+    bool isTransparent() const { return renderQueue >= kTransparentQueue || (shader == kTransparent && !isDecal()); }
+    bool isDecal() const { return renderQueue >= 2450 && renderQueue < kTransparentQueue; }
 
     // A new instance with the same values, named "<name> (Instance)".
     MaterialPtr Copy() const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 namespace Engine {
 
@@ -374,52 +376,53 @@ Mesh MeshBuilder::ExtrudeBeveled(const std::vector<Vector2>& outlineIn, float de
 Mesh MeshBuilder::ClipByPlane(const Mesh& in, Vector3 normal, float offset) {
     Mesh out;
     const bool hasColors = !in.colors.empty(), hasUvs = !in.uvs.empty();
-    struct V {
-        Vector3 p, n;
-        Color c;
-        Vector2 uv;
-    };
-    auto vert = [&](uint32_t i) {
-        return V{in.positions[i], i < in.normals.size() ? in.normals[i] : Vector3::up(),
-                 hasColors ? in.colors[i] : Color::white(), hasUvs ? in.uvs[i] : Vector2{}};
-    };
-    auto lerp = [](const V& a, const V& b, float t) {
-        return V{Vector3::Lerp(a.p, b.p, t), Vector3::Lerp(a.n, b.n, t).Normalized(), Color::Lerp(a.c, b.c, t),
-                 Vector2::Lerp(a.uv, b.uv, t)};
-    };
-    auto emit = [&](const V& v) {
-        out.positions.push_back(v.p);
-        out.normals.push_back(v.n);
-        out.colors.push_back(v.c);
-        out.uvs.push_back(v.uv);
+    const size_t n = in.positions.size();
+    std::vector<float> dist(n);
+    for (size_t i = 0; i < n; ++i) dist[i] = Vector3::Dot(in.positions[i], normal) - offset;
+    // Kept vertices and cut points are shared between the triangles that use
+    // them, so the halves cost no more vertices than the whole.
+    std::vector<uint32_t> kept(n, UINT32_MAX);
+    std::unordered_map<uint64_t, uint32_t> cuts;
+    auto push = [&](Vector3 p, Vector3 nn, Color c, Vector2 uv) {
+        out.positions.push_back(p);
+        out.normals.push_back(nn);
+        out.colors.push_back(c);
+        out.uvs.push_back(uv);
         return static_cast<uint32_t>(out.positions.size() - 1);
+    };
+    auto normalOf = [&](uint32_t i) { return i < in.normals.size() ? in.normals[i] : Vector3::up(); };
+    auto colorOf = [&](uint32_t i) { return hasColors ? in.colors[i] : Color::white(); };
+    auto uvOf = [&](uint32_t i) { return hasUvs ? in.uvs[i] : Vector2{}; };
+    auto keep = [&](uint32_t i) {
+        if (kept[i] == UINT32_MAX) kept[i] = push(in.positions[i], normalOf(i), colorOf(i), uvOf(i));
+        return kept[i];
+    };
+    auto cut = [&](uint32_t a, uint32_t b) {
+        uint64_t key = (static_cast<uint64_t>(std::min(a, b)) << 32) | std::max(a, b);
+        auto it = cuts.find(key);
+        if (it != cuts.end()) return it->second;
+        float t = dist[a] / (dist[a] - dist[b]);
+        uint32_t v = push(Vector3::Lerp(in.positions[a], in.positions[b], t),
+                          Vector3::Lerp(normalOf(a), normalOf(b), t).Normalized(),
+                          Color::Lerp(colorOf(a), colorOf(b), t), Vector2::Lerp(uvOf(a), uvOf(b), t));
+        cuts.emplace(key, v);
+        return v;
     };
     const int subs = in.subMeshCount();
     for (int s = 0; s < subs; ++s) {
         const Mesh::SubMesh sm = in.GetSubMesh(s);
         const auto first = static_cast<uint32_t>(out.indices.size());
         for (uint32_t k = sm.firstIndex; k + 2 < sm.firstIndex + sm.indexCount; k += 3) {
-            V tri[3] = {vert(in.indices[k]), vert(in.indices[k + 1]), vert(in.indices[k + 2])};
-            float d[3];
-            for (int i = 0; i < 3; ++i) d[i] = Vector3::Dot(tri[i].p, normal) - offset;
+            const uint32_t tri[3] = {in.indices[k], in.indices[k + 1], in.indices[k + 2]};
             // Keep the polygon on the positive side, in the triangle's own order.
-            V poly[4];
-            int n = 0;
+            uint32_t poly[4];
+            int m = 0;
             for (int i = 0; i < 3; ++i) {
-                const V& a = tri[i];
-                const V& b = tri[(i + 1) % 3];
-                float da = d[i], db = d[(i + 1) % 3];
-                if (da >= 0) poly[n++] = a;
-                if ((da >= 0) != (db >= 0)) poly[n++] = lerp(a, b, da / (da - db));
+                uint32_t a = tri[i], b = tri[(i + 1) % 3];
+                if (dist[a] >= 0) poly[m++] = keep(a);
+                if ((dist[a] >= 0) != (dist[b] >= 0)) poly[m++] = cut(a, b);
             }
-            if (n < 3) continue;
-            uint32_t i0 = emit(poly[0]);
-            uint32_t prev = emit(poly[1]);
-            for (int i = 2; i < n; ++i) {
-                uint32_t cur = emit(poly[i]);
-                out.indices.insert(out.indices.end(), {i0, prev, cur});
-                prev = cur;
-            }
+            for (int i = 2; i < m; ++i) out.indices.insert(out.indices.end(), {poly[0], poly[i - 1], poly[i]});
         }
         if (subs > 1) out.submeshes.push_back({first, static_cast<uint32_t>(out.indices.size()) - first});
     }

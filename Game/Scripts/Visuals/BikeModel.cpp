@@ -14,25 +14,26 @@ VehicleMeshes Build() {
     auto at = [&](Engine::Vector3 p, Engine::Vector3 e = {}, Engine::Vector3 sc = Engine::Vector3::one()) {
         return ModelKit::At(p * s, e, sc * s);
     };
-    k.Paint(MeshBuilder::RoundedBox({0.26f, 0.14f, 0.5f}, 0.06f, 2), at({0, 0.27f, -0.04f}));
-    k.Paint(MeshBuilder::RoundedBox({0.28f, 0.34f, 0.1f}, 0.05f, 2), at({0, 0.38f, 0.2f}, {-14, 0, 0}));
-    k.Paint(MeshBuilder::RoundedBox({0.22f, 0.08f, 0.18f}, 0.04f, 2), at({0, 0.27f, 0.3f}));  // front fender
-    k.Paint(MeshBuilder::RoundedBox({0.22f, 0.1f, 0.2f}, 0.05f, 2), at({0, 0.3f, -0.3f}));   // back
-    k.Detail(MeshBuilder::RoundedBox({0.22f, 0.07f, 0.3f}, 0.035f, 2), at({0, 0.37f, -0.13f}), BlockPalette::kTyre);
+    k.Paint(MeshBuilder::RoundedBox({0.26f, 0.14f, 0.5f}, 0.06f, 1), at({0, 0.27f, -0.04f}));
+    k.Paint(MeshBuilder::RoundedBox({0.28f, 0.34f, 0.1f}, 0.05f, 1), at({0, 0.38f, 0.2f}, {-14, 0, 0}));
+    k.Paint(MeshBuilder::RoundedBox({0.22f, 0.08f, 0.18f}, 0.04f, 1), at({0, 0.27f, 0.3f}));  // front fender
+    k.Paint(MeshBuilder::RoundedBox({0.22f, 0.1f, 0.2f}, 0.05f, 1), at({0, 0.3f, -0.3f}));   // back
+    k.Detail(MeshBuilder::RoundedBox({0.22f, 0.07f, 0.3f}, 0.035f, 1), at({0, 0.37f, -0.13f}), BlockPalette::kTyre);
     for (float z : {-0.29f, 0.3f}) {
-        k.Detail(MeshBuilder::Torus(0.1f, 0.055f, 18, 8), at({0, 0.155f, z}, {0, 0, 90}), BlockPalette::kTyre);
-        k.Detail(MeshBuilder::Cylinder(0.06f, 0.06f, 0.09f, 12), at({0, 0.155f, z}, {0, 0, 90}), BlockPalette::kHub);
+        k.Detail(MeshBuilder::Torus(0.1f, 0.055f, 10, 5), at({0, 0.155f, z}, {0, 0, 90}), BlockPalette::kTyre);
+        k.Detail(MeshBuilder::Cylinder(0.06f, 0.06f, 0.09f, 6), at({0, 0.155f, z}, {0, 0, 90}), BlockPalette::kHub);
     }
-    k.Detail(MeshBuilder::Capsule(0.025f, 0.4f, 8), at({0, 0.57f, 0.24f}, {0, 0, 90}), BlockPalette::kTyre);
+    k.Detail(MeshBuilder::Capsule(0.025f, 0.4f, 6), at({0, 0.57f, 0.24f}, {0, 0, 90}), BlockPalette::kTyre);
     k.Detail(MeshBuilder::Cylinder(0.025f, 0.025f, 0.16f, 8), at({0, 0.5f, 0.245f}, {-14, 0, 0}), BlockPalette::kTyre);
-    k.Detail(MeshBuilder::Sphere(0.05f, 10, 6), at({0, 0.5f, 0.265f}, {}, {1, 1, 0.6f}), BlockPalette::kLamp);
+    k.Detail(MeshBuilder::Sphere(0.05f, 6, 3), at({0, 0.5f, 0.265f}, {}, {1, 1, 0.6f}), BlockPalette::kLamp);
     VehicleMeshes m;
     auto sides = k.Split();
     m.left = sides.left;
     m.right = sides.right;
     m.cover = std::make_shared<Engine::Mesh>();
-    m.cover->Append(MeshBuilder::RoundedBox({0.46f, 0.62f, 0.9f}, 0.2f, 3), ModelKit::At({0, 0.33f, 0}));
+    m.cover->Append(MeshBuilder::RoundedBox({0.46f, 0.62f, 0.9f}, 0.2f, 2), ModelKit::At({0, 0.33f, 0}));
     m.coverTop = 0.64f;
+    m.shadowSize = {0.55f, 1.0f};
     m.symbolPlace = {-0.055f * s, 0.36f * s, -0.33f * s};
     m.symbolSize = 0.1f * s;
     return m;

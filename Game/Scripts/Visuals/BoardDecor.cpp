@@ -1,6 +1,7 @@
 #include "Game/Scripts/Visuals/BoardDecor.h"
 
 #include <cmath>
+#include <string>
 
 #include "Engine/Render/MeshBuilder.h"
 #include "Engine/Render/MeshRenderer.h"
@@ -48,14 +49,29 @@ GameObject* BoardDecor::RoadSegment(Engine::Transform& parent, float length, flo
 }
 
 GameObject* BoardDecor::QueueSlot(Engine::Transform& parent) {
+    // A flat disc a hair above the ground: the pale mark needs no sides.
     static MeshPtr ring = [] {
         auto m = std::make_shared<Mesh>();
-        m->Append(MeshBuilder::Cylinder(0.2f, 0.2f, 0.02f, 24), ModelKit::At({0, 0.01f, 0}));
+        const int n = 16;
+        m->positions.push_back({0, 0.01f, 0});
+        for (int i = 0; i < n; ++i) {
+            float a = 2 * Engine::kPi * i / n;
+            m->positions.push_back({std::cos(a) * 0.2f, 0.01f, std::sin(a) * 0.2f});
+        }
+        for (int i = 0; i < n; ++i)
+            m->indices.insert(m->indices.end(), {0u, static_cast<uint32_t>(1 + (i + 1) % n), static_cast<uint32_t>(1 + i)});
+        m->normals.assign(m->positions.size(), Vector3::up());
+        m->colors.assign(m->positions.size(), Engine::Color::white());
+        m->MarkChanged();
         return m;
     }();
     GameObject* g = GameObject::Create("Slot", &parent);
-    auto* r = g->AddComponent<MeshRenderer>(ring, VisualMaterials::Surface("Slot", BlockPalette::kSlot, 0,
-                                                                               Engine::Material::kTransparent));
+    Engine::MaterialPtr mat = Engine::Material::FindShared("Slot");
+    if (!mat) {
+        mat = VisualMaterials::Surface("Slot", BlockPalette::kSlot, 0, Engine::Material::kUnlit);
+        mat->renderQueue = Engine::Material::kDecalQueue;
+    }
+    auto* r = g->AddComponent<MeshRenderer>(ring, mat);
     r->castShadows = false;
     return g;
 }
@@ -68,6 +84,42 @@ GameObject* BoardDecor::BoardBase(Engine::Transform& parent, Engine::Vector2 min
               ModelKit::At({(min.x + max.x) * 0.5f, -0.3f, (min.y + max.y) * 0.5f}, {90, 0, 0}));
     GameObject* g = GameObject::Create("BoardBase", &parent);
     g->AddComponent<MeshRenderer>(m, VisualMaterials::Surface("BoardBase", BlockPalette::kBoardBase, 8))->castShadows = false;
+    return g;
+}
+
+GameObject* BoardDecor::BlobShadow(Engine::Transform& parent, Engine::Vector2 size, float darkness) {
+    // A disc dark in the middle and clear at the rim; the darkness is the
+    // material's, so every blob of one darkness batches together.
+    static MeshPtr disc = [] {
+        auto m = std::make_shared<Mesh>();
+        const int n = 10;
+        m->positions.push_back({0, 0, 0});
+        m->colors.push_back({1, 1, 1, 1});
+        for (int i = 0; i < n; ++i) {
+            float a = 2 * Engine::kPi * i / n;
+            m->positions.push_back({std::cos(a) * 0.3f, 0, std::sin(a) * 0.3f});
+            m->colors.push_back({1, 1, 1, 0.8f});
+            m->positions.push_back({std::cos(a) * 0.5f, 0, std::sin(a) * 0.5f});
+            m->colors.push_back({1, 1, 1, 0});
+        }
+        for (int i = 0; i < n; ++i) {
+            uint32_t in0 = 1 + 2 * i, out0 = in0 + 1, in1 = 1 + 2 * ((i + 1) % n), out1 = in1 + 1;
+            m->indices.insert(m->indices.end(), {0, in1, in0, in0, in1, out1, in0, out1, out0});
+        }
+        m->normals.assign(m->positions.size(), Vector3::up());
+        m->MarkChanged();
+        return m;
+    }();
+    const std::string name = "Blob_" + std::to_string(static_cast<int>(darkness * 100));
+    Engine::MaterialPtr mat = Engine::Material::FindShared(name);
+    if (!mat) {
+        mat = VisualMaterials::Surface(name, Engine::Color(0.16f, 0.2f, 0.32f, darkness), 0, Engine::Material::kUnlit);
+        mat->renderQueue = Engine::Material::kDecalQueue;
+    }
+    GameObject* g = GameObject::Create("Shadow", &parent);
+    g->transform().SetLocalPosition({0, 0.006f, 0});
+    g->transform().SetLocalScale({size.x, 1, size.y});
+    g->AddComponent<MeshRenderer>(disc, mat)->castShadows = false;
     return g;
 }
 

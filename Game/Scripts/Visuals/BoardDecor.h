@@ -16,4 +16,6 @@ public:
     // A rounded slab under cells from `min` to `max` (cell centres, local x and z).
     static Engine::GameObject* BoardBase(Engine::Transform& parent, Engine::Vector2 min, Engine::Vector2 max);
     static Engine::GameObject* Ground(Engine::Transform& parent, float size);
+    // A soft round shadow on the ground under an object, `size` across (x, z).
+    static Engine::GameObject* BlobShadow(Engine::Transform& parent, Engine::Vector2 size, float darkness = 0.3f);
 };

@@ -9,27 +9,27 @@ using Engine::MeshBuilder;
 namespace {
 VehicleMeshes Build() {
     ModelKit k;
-    k.Paint(MeshBuilder::RoundedBox({0.7f, 0.48f, 0.96f}, 0.13f, 3), ModelKit::At({0, 0.34f, 0}));
+    k.Paint(MeshBuilder::RoundedBox({0.7f, 0.48f, 0.96f}, 0.13f, 2), ModelKit::At({0, 0.34f, 0}));
     // Window band along each side, windscreen and rear window.
     for (float x : {-0.352f, 0.352f})
         for (float z : {-0.26f, 0.0f, 0.26f})
-            k.Detail(MeshBuilder::RoundedBox({0.03f, 0.15f, 0.2f}, 0.015f, 1), ModelKit::At({x, 0.43f, z}),
+            k.Detail(MeshBuilder::Box({0.03f, 0.15f, 0.2f}), ModelKit::At({x, 0.43f, z}),
                      BlockPalette::kGlass);
-    k.Detail(MeshBuilder::RoundedBox({0.56f, 0.17f, 0.04f}, 0.03f, 1), ModelKit::At({0, 0.43f, 0.478f}),
+    k.Detail(MeshBuilder::Box({0.56f, 0.17f, 0.04f}), ModelKit::At({0, 0.43f, 0.478f}),
              BlockPalette::kGlass);
-    k.Detail(MeshBuilder::RoundedBox({0.5f, 0.13f, 0.04f}, 0.03f, 1), ModelKit::At({0, 0.45f, -0.478f}),
+    k.Detail(MeshBuilder::Box({0.5f, 0.13f, 0.04f}), ModelKit::At({0, 0.45f, -0.478f}),
              BlockPalette::kGlass);
     // A pale roof panel makes the bus read from above.
-    k.Detail(MeshBuilder::RoundedBox({0.12f, 0.04f, 0.72f}, 0.02f, 1), ModelKit::At({0, 0.585f, 0}),
+    k.Detail(MeshBuilder::Box({0.12f, 0.04f, 0.72f}), ModelKit::At({0, 0.585f, 0}),
              BlockPalette::kHub);
     for (float x : {-0.31f, 0.31f}) {
         for (float z : {-0.3f, 0.3f}) {
-            k.Detail(MeshBuilder::Cylinder(0.125f, 0.125f, 0.12f, 16), ModelKit::At({x, 0.12f, z}, {0, 0, 90}),
+            k.Detail(MeshBuilder::Cylinder(0.125f, 0.125f, 0.12f, 8), ModelKit::At({x, 0.12f, z}, {0, 0, 90}),
                      BlockPalette::kTyre);
-            k.Detail(MeshBuilder::Cylinder(0.06f, 0.06f, 0.13f, 12), ModelKit::At({x, 0.12f, z}, {0, 0, 90}),
+            k.Detail(MeshBuilder::Cylinder(0.06f, 0.06f, 0.13f, 6), ModelKit::At({x, 0.12f, z}, {0, 0, 90}),
                      BlockPalette::kHub);
         }
-        k.Detail(MeshBuilder::Sphere(0.05f, 10, 6), ModelKit::At({x * 0.8f, 0.2f, 0.48f}, {}, {1, 0.8f, 0.5f}),
+        k.Detail(MeshBuilder::Sphere(0.05f, 6, 3), ModelKit::At({x * 0.8f, 0.2f, 0.48f}, {}, {1, 0.8f, 0.5f}),
                  BlockPalette::kLamp);
     }
     VehicleMeshes m;
@@ -37,8 +37,9 @@ VehicleMeshes Build() {
     m.left = sides.left;
     m.right = sides.right;
     m.cover = std::make_shared<Engine::Mesh>();
-    m.cover->Append(MeshBuilder::RoundedBox({0.8f, 0.66f, 1.02f}, 0.22f, 3), ModelKit::At({0, 0.34f, 0}));
+    m.cover->Append(MeshBuilder::RoundedBox({0.8f, 0.66f, 1.02f}, 0.22f, 2), ModelKit::At({0, 0.34f, 0}));
     m.coverTop = 0.68f;
+    m.shadowSize = {0.86f, 1.08f};
     m.symbolPlace = {-0.19f, 0.585f, 0.0f};
     m.symbolSize = 0.2f;
     return m;

@@ -20,7 +20,7 @@ constexpr float kTileDepth = 0.14f;
 // A soft cushion tile whose top face is at y = 0.
 Mesh Cushion(Vector2 size, float depth, float radius, float bevel) {
     Mesh m;
-    m.Append(MeshBuilder::ExtrudeBeveled(MeshBuilder::RoundedRectOutline(size, radius, 4), depth, bevel, 2),
+    m.Append(MeshBuilder::ExtrudeBeveled(MeshBuilder::RoundedRectOutline(size, radius, 2), depth, bevel, 1),
              ModelKit::At({0, -depth * 0.5f, 0}, {90, 0, 0}));
     return m;
 }

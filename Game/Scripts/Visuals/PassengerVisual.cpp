@@ -3,6 +3,7 @@
 #include "Engine/Render/MeshBuilder.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Scripts/Visuals/BlockPalette.h"
+#include "Game/Scripts/Visuals/BoardDecor.h"
 #include "Game/Scripts/Visuals/ColorSymbolBadge.h"
 #include "Game/Scripts/Visuals/ModelKit.h"
 #include "Game/Scripts/Visuals/VisualMaterials.h"
@@ -12,10 +13,10 @@ using Engine::MeshBuilder;
 Engine::MeshPtr PassengerVisual::FigureMesh() {
     static Engine::MeshPtr mesh = [] {
         ModelKit k;
-        k.Paint(MeshBuilder::Capsule(0.115f, 0.3f, 12), ModelKit::At({0, 0.16f, 0}, {}, {1, 1, 0.9f}));
-        k.Paint(MeshBuilder::Sphere(0.1f, 14, 9), ModelKit::At({0, 0.4f, 0}));
+        k.Paint(MeshBuilder::Capsule(0.115f, 0.3f, 6), ModelKit::At({0, 0.16f, 0}, {}, {1, 1, 0.9f}));
+        k.Paint(MeshBuilder::Sphere(0.1f, 8, 5), ModelKit::At({0, 0.4f, 0}));
         for (float x : {-0.035f, 0.035f})
-            k.Detail(MeshBuilder::Sphere(0.018f, 8, 5), ModelKit::At({x, 0.415f, 0.088f}, {}, {1, 1.3f, 0.6f}),
+            k.Detail(MeshBuilder::Box({0.03f, 0.045f, 0.02f}), ModelKit::At({x, 0.415f, 0.092f}),
                      Engine::Color::Hex(0x2b2f3d));
         return k.Whole();
     }();
@@ -26,6 +27,8 @@ Engine::MeshRenderer* PassengerVisual::Build(Engine::Transform& parent) {
     Engine::GameObject* figure = Engine::GameObject::Create("Figure", &parent);
     auto* r = figure->AddComponent<Engine::MeshRenderer>(FigureMesh(), VisualMaterials::Passenger(GamePiece::BlockColor::WHITE));
     r->SetSharedMaterials({VisualMaterials::Passenger(GamePiece::BlockColor::WHITE), VisualMaterials::Details()});
+    r->castShadows = false;
+    BoardDecor::BlobShadow(figure->transform(), {0.36f, 0.36f}, 0.25f);
     Engine::GameObject* sym = Engine::GameObject::Create("Symbol", &figure->transform());
     sym->transform().SetLocalPosition({0, 0.2f, 0.118f});
     sym->transform().SetLocalEulerAngles({-90, 0, 0});  // stands up on the chest, facing +z

@@ -20,4 +20,6 @@ struct VehicleMeshes {
     // Where the colour-blind symbols sit on each side (left; right mirrors x).
     Engine::Vector3 symbolPlace{-0.17f, 0.5f, 0.0f};
     float symbolSize = 0.2f;
+    // The soft shadow on the ground under the model (x, z).
+    Engine::Vector2 shadowSize{0.9f, 1.05f};
 };

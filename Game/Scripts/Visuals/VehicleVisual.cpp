@@ -5,6 +5,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Game/Scripts/Visuals/BikeModel.h"
 #include "Game/Scripts/Visuals/BlockPalette.h"
+#include "Game/Scripts/Visuals/BoardDecor.h"
 #include "Game/Scripts/Visuals/BusModel.h"
 #include "Game/Scripts/Visuals/CarModel.h"
 #include "Game/Scripts/Visuals/ColorSymbolBadge.h"
@@ -36,8 +37,10 @@ GamePiece::Vehicle VehicleVisual::Build(GamePiece::VehicleType type, Engine::Tra
         auto* r = GameObject::Create(name, &root->transform())
                       ->AddComponent<MeshRenderer>(mesh, VisualMaterials::Vehicle(GamePiece::BlockColor::WHITE));
         r->SetSharedMaterials({VisualMaterials::Vehicle(GamePiece::BlockColor::WHITE), VisualMaterials::Details()});
+        r->castShadows = false;  // the blob shadow grounds it
         return r;
     };
+    BoardDecor::BlobShadow(root->transform(), m.shadowSize);
     v._leftSide.push_back(side("Left", m.left));
     v._rightSide.push_back(side("Right", m.right));
     for (const auto& s : m.spinning) {

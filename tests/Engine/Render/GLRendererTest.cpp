@@ -162,7 +162,9 @@ TEST_F(GLRendererTest, ShadowDarkensTheFloorUnderABlock) {
     RenderView v = View();
     auto* lightGo = GameObject::Create("light");
     lightGo->transform().SetRotation(Quaternion::Euler(90, 0, 0));  // straight down
-    lightGo->AddComponent<Light>()->shadowStrength = 0.6f;
+    auto* light = lightGo->AddComponent<Light>();
+    light->shadows = true;
+    light->shadowStrength = 0.6f;
     MeshRenderer* floor = Cube({0, -0.55f, 0}, Color::Hex(0x808080), 1.0f, Material::kLit);
     floor->transform().SetLocalScale({8, 0.1f, 8});
     Cube({0, 1.5f, 1.5f}, Color::Hex(0x808080), 1.0f, Material::kLit);

@@ -75,6 +75,8 @@ TEST_F(NullRendererTest, ShadowPassNeedsALightAndCasters) {
     Add(ball, paint)->castShadows = false;
     EXPECT_EQ(Frame().shadowCasters, 0);
     auto* light = GameObject::Create("sun")->AddComponent<Light>();
+    EXPECT_EQ(Frame().shadowCasters, 0);  // a light draws no shadow map unless asked
+    light->shadows = true;
     const RenderStats& s = Frame();
     EXPECT_EQ(s.shadowCasters, 1);
     EXPECT_EQ(s.drawCalls, 3);
@@ -110,6 +112,38 @@ TEST_F(NullRendererTest, OneDrawPerMaterialSlot) {
     EXPECT_EQ(renderer.stats().drawCalls, 2);
     r->SetSharedMaterials({paint, paint, paint});
     EXPECT_EQ(Frame().triangles, static_cast<int>(two->triangleCount() + ball->triangleCount()));
+}
+
+}  // namespace
+
+namespace {
+
+// Decals (blob shadows) draw after the opaque pass in merged batches, never
+// in the shadow map, whatever their depth order.
+TEST(DecalTest, DecalsBatchTogetherAndCastNothing) {
+    TestSupport::RenderStateGuard guard;
+    TestSupport::SceneFixture fixture;
+    NullRenderer renderer;
+    auto blob = std::make_shared<Mesh>(MeshBuilder::Plane({1, 1}));
+    auto shade = std::make_shared<Material>(Material::kTransparent);
+    shade->renderQueue = Material::kDecalQueue;
+    auto glass = std::make_shared<Material>(Material::kTransparent);
+    auto box = std::make_shared<Mesh>(MeshBuilder::Box({1, 1, 1}));
+    for (int i = 0; i < 4; ++i) {
+        auto* g = GameObject::Create("blob");
+        g->transform().SetPosition({0, 0, static_cast<float>(i * 2)});
+        g->AddComponent<MeshRenderer>(blob, shade);
+        auto* pane = GameObject::Create("pane");
+        pane->transform().SetPosition({0, 0, static_cast<float>(i * 2 + 1)});
+        pane->AddComponent<MeshRenderer>(box, glass);
+    }
+    GameObject::Create("sun")->AddComponent<Light>()->shadows = true;
+    renderer.Render(&fixture.scene, RenderView::Perspective({0, 5, -5}, Quaternion::Euler(45, 0, 0), 60, 0.1f, 100, 540, 960));
+    const DrawList& list = renderer.lastDrawList();
+    ASSERT_EQ(list.decal.size(), 1u);
+    EXPECT_EQ(list.decal[0].instanceCount, 4u);
+    EXPECT_EQ(list.transparent.size(), 1u);  // the panes share mesh and shader, back to front in one run
+    EXPECT_EQ(renderer.stats().shadowCasters, 0);
 }
 
 }  // namespace
