@@ -20,12 +20,12 @@ VehicleMeshes Build() {
     k.Paint(MeshBuilder::RoundedBox({0.22f, 0.1f, 0.2f}, 0.05f, 1), at({0, 0.3f, -0.3f}));   // back
     k.Detail(MeshBuilder::RoundedBox({0.22f, 0.07f, 0.3f}, 0.035f, 1), at({0, 0.37f, -0.13f}), BlockPalette::kTyre);
     for (float z : {-0.29f, 0.3f}) {
-        k.Detail(MeshBuilder::Torus(0.1f, 0.055f, 10, 5), at({0, 0.155f, z}, {0, 0, 90}), BlockPalette::kTyre);
+        k.Detail(MeshBuilder::Torus(0.1f, 0.055f, 8, 4), at({0, 0.155f, z}, {0, 0, 90}), BlockPalette::kTyre);
         k.Detail(MeshBuilder::Cylinder(0.06f, 0.06f, 0.09f, 6), at({0, 0.155f, z}, {0, 0, 90}), BlockPalette::kHub);
     }
-    k.Detail(MeshBuilder::Capsule(0.025f, 0.4f, 6), at({0, 0.57f, 0.24f}, {0, 0, 90}), BlockPalette::kTyre);
-    k.Detail(MeshBuilder::Cylinder(0.025f, 0.025f, 0.16f, 8), at({0, 0.5f, 0.245f}, {-14, 0, 0}), BlockPalette::kTyre);
-    k.Detail(MeshBuilder::Sphere(0.05f, 6, 3), at({0, 0.5f, 0.265f}, {}, {1, 1, 0.6f}), BlockPalette::kLamp);
+    k.Detail(MeshBuilder::Box({0.4f, 0.04f, 0.04f}), at({0, 0.57f, 0.24f}), BlockPalette::kTyre);
+    k.Detail(MeshBuilder::Box({0.04f, 0.16f, 0.04f}), at({0, 0.5f, 0.245f}, {-14, 0, 0}), BlockPalette::kTyre);
+    k.Detail(MeshBuilder::Box({0.08f, 0.07f, 0.04f}), at({0, 0.5f, 0.265f}), BlockPalette::kLamp);
     VehicleMeshes m;
     auto sides = k.Split();
     m.left = sides.left;

@@ -29,7 +29,7 @@ VehicleMeshes Build() {
             k.Detail(MeshBuilder::Cylinder(0.06f, 0.06f, 0.13f, 6), ModelKit::At({x, 0.12f, z}, {0, 0, 90}),
                      BlockPalette::kHub);
         }
-        k.Detail(MeshBuilder::Sphere(0.05f, 6, 3), ModelKit::At({x * 0.8f, 0.2f, 0.48f}, {}, {1, 0.8f, 0.5f}),
+        k.Detail(MeshBuilder::Box({0.1f, 0.07f, 0.04f}), ModelKit::At({x * 0.8f, 0.2f, 0.48f}),
                  BlockPalette::kLamp);
     }
     VehicleMeshes m;

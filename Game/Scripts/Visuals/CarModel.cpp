@@ -10,7 +10,7 @@ namespace {
 VehicleMeshes Build() {
     ModelKit k;
     k.Paint(MeshBuilder::RoundedBox({0.66f, 0.24f, 0.9f}, 0.1f, 1), ModelKit::At({0, 0.2f, 0}));
-    k.Paint(MeshBuilder::RoundedBox({0.56f, 0.24f, 0.5f}, 0.11f, 2), ModelKit::At({0, 0.4f, -0.07f}));
+    k.Paint(MeshBuilder::RoundedBox({0.56f, 0.24f, 0.5f}, 0.11f, 1), ModelKit::At({0, 0.4f, -0.07f}));
     // Glass: windscreen, rear window and the side windows.
     k.Detail(MeshBuilder::Box({0.46f, 0.15f, 0.04f}), ModelKit::At({0, 0.42f, 0.175f}, {-12, 0, 0}),
              BlockPalette::kGlass);
@@ -26,9 +26,9 @@ VehicleMeshes Build() {
             k.Detail(MeshBuilder::Cylinder(0.06f, 0.06f, 0.13f, 6), ModelKit::At({x, 0.125f, z}, {0, 0, 90}),
                      BlockPalette::kHub);
         }
-        k.Detail(MeshBuilder::Sphere(0.055f, 6, 3), ModelKit::At({x * 0.72f, 0.25f, 0.44f}, {}, {1, 0.8f, 0.6f}),
+        k.Detail(MeshBuilder::Box({0.1f, 0.07f, 0.04f}), ModelKit::At({x * 0.72f, 0.25f, 0.445f}),
                  BlockPalette::kLamp);
-        k.Detail(MeshBuilder::Sphere(0.045f, 6, 3), ModelKit::At({x * 0.75f, 0.25f, -0.445f}, {}, {1, 0.7f, 0.5f}),
+        k.Detail(MeshBuilder::Box({0.09f, 0.06f, 0.04f}), ModelKit::At({x * 0.75f, 0.25f, -0.445f}),
                  BlockPalette::kTailLamp);
     }
     VehicleMeshes m;

@@ -14,7 +14,7 @@ Engine::MeshPtr PassengerVisual::FigureMesh() {
     static Engine::MeshPtr mesh = [] {
         ModelKit k;
         k.Paint(MeshBuilder::Capsule(0.115f, 0.3f, 6), ModelKit::At({0, 0.16f, 0}, {}, {1, 1, 0.9f}));
-        k.Paint(MeshBuilder::Sphere(0.1f, 8, 5), ModelKit::At({0, 0.4f, 0}));
+        k.Paint(MeshBuilder::Sphere(0.1f, 7, 4), ModelKit::At({0, 0.4f, 0}));
         for (float x : {-0.035f, 0.035f})
             k.Detail(MeshBuilder::Box({0.03f, 0.045f, 0.02f}), ModelKit::At({x, 0.415f, 0.092f}),
                      Engine::Color::Hex(0x2b2f3d));

@@ -45,7 +45,7 @@ VehicleMeshes Build() {
              BlockPalette::kHub);
     for (float x : {-0.14f, 0.14f}) {
         k.Detail(MeshBuilder::Cylinder(0.015f, 0.015f, 0.14f, 6), ModelKit::At({x, 0.14f, 0.1f}), BlockPalette::kTyre);
-        k.Detail(MeshBuilder::Sphere(0.055f, 6, 3), ModelKit::At({x, 0.06f, 0.1f}, {}, {0.7f, 1, 1}),
+        k.Detail(MeshBuilder::Cylinder(0.055f, 0.055f, 0.04f, 6), ModelKit::At({x, 0.06f, 0.1f}, {0, 0, 90}),
                  BlockPalette::kTyre);
     }
     VehicleMeshes m;
@@ -54,8 +54,8 @@ VehicleMeshes Build() {
     m.right = sides.right;
     // Propeller: two blades turning about the nose axis.
     auto prop = std::make_shared<Engine::Mesh>();
-    prop->Append(MeshBuilder::RoundedBox({0.42f, 0.06f, 0.02f}, 0.01f, 1), ModelKit::At({0, 0, 0}), BlockPalette::kTyre);
-    prop->Append(MeshBuilder::RoundedBox({0.06f, 0.42f, 0.02f}, 0.01f, 1), ModelKit::At({0, 0, 0}), BlockPalette::kTyre);
+    prop->Append(MeshBuilder::Box({0.42f, 0.06f, 0.02f}), ModelKit::At({0, 0, 0}), BlockPalette::kTyre);
+    prop->Append(MeshBuilder::Box({0.06f, 0.42f, 0.02f}), ModelKit::At({0, 0, 0}), BlockPalette::kTyre);
     m.spinning.push_back({prop, {0, 0.3f, 0.525f}, {0, 0, 1}, 900});
     m.cover = std::make_shared<Engine::Mesh>();
     m.cover->Append(MeshBuilder::RoundedBox({0.98f, 0.44f, 0.98f}, 0.2f, 2), ModelKit::At({0, 0.24f, 0}));
