@@ -23,7 +23,9 @@
 #include "Engine/Render/GLRenderer.h"
 #include "Engine/Render/NullRenderer.h"
 #include "Engine/Render/SceneRenderer.h"
+#include "Engine/Async/Task.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Tween/Tweens.h"
 #include "Engine/Time/Random.h"
 #include "Engine/Time/Time.h"
 #include "Game/App/ScriptRunner.h"
@@ -266,6 +268,10 @@ int GameApp::Run() {
             }
         }
     }
+    // Waits still pending when the game ends (the music loop's pause, a
+    // clip's end) are dropped with the frames of the tasks behind them.
+    Engine::Async::Reset();
+    Engine::Tweens::KillAll();
     return exitCode;
 }
 
