@@ -73,8 +73,11 @@ LevelCatalogue LevelCatalogue::Load(const std::filesystem::path& file) {
         const json& list = r.Array(root, key);
         for (size_t i = 0; i < list.size(); ++i) {
             const std::string path = std::string("$.") + key + "[" + std::to_string(i) + "]";
+            const std::filesystem::path level = dir / r.String(list[i], path);
+            if (!std::filesystem::is_regular_file(level))
+                r.Fail(path, "expected the name of a level file next to the catalogue, no '" + level.string() + "'");
             // A broken level file speaks for itself, naming its own file.
-            out.push_back(std::make_shared<const LevelFile>(LevelFile::Load(dir / r.String(list[i], path))));
+            out.push_back(std::make_shared<const LevelFile>(LevelFile::Load(level)));
         }
     };
     levelsOf("tutorials", c.tutorials);
