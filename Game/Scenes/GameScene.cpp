@@ -38,6 +38,7 @@
 #include "Game/Scripts/Gameplay/MovesTracker.h"
 #include "Game/Scripts/Gameplay/Player.h"
 #include "Game/Scripts/Gameplay/TrayCell.h"
+#include "Game/Scripts/Juice/Bending/BendControllerRadial.h"
 #include "Game/Scripts/Levels/ContentError.h"
 #include "Game/Scripts/Levels/LevelFileSource.h"
 #include "Game/Scripts/Levels/LevelTemplate.h"
@@ -215,6 +216,18 @@ void GameScene::Build(Engine::Scene& scene, const Content& content) {
                            rig->_roadFOV = cam["roadFOV"].Int();
                            rig->_levelFOV = cam["levelFOV"].Int();
                            rig->_levelZoomDistance = cam.Int("levelZoomDistance", 0);
+                       }});
+
+    // The start screen's curved world, bending away from the camera.
+    const JsonReader bendData = data["bend"];
+    scene.Instantiate({"World Bend", [&](GameObject& root) {
+                           auto* bend = root.AddComponent<BendControllerRadial>();
+                           bend->m_curvature = bendData["curvature"].Float();
+                           bend->m_xScale = bendData.Float("xScale", 1);
+                           bend->m_zScale = bendData.Float("zScale", 1);
+                           bend->m_flatMargin = bendData.Float("flatMargin", 0);
+                           bend->m_horizonWaves = bendData.Bool("horizonWaves", false);
+                           bend->m_horizonWaveFrequency = bendData.Float("waveFrequency", 0);
                        }});
 
     GameObject* playerNode = scene.CreateGameObject("Player");

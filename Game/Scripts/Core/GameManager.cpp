@@ -10,6 +10,7 @@
 #include "Game/Scripts/Core/UIManager.h"
 #include "Game/Scripts/Gameplay/CameraController.h"
 #include "Game/Scripts/Gameplay/Player.h"
+#include "Game/Scripts/Juice/Bending/BendControllerRadial.h"
 #include "Game/Scripts/UI/UICoins.h"
 #include "Game/Scripts/UI/UIUpgrade.h"
 
@@ -78,6 +79,7 @@ void GameManager::DisposeThenStart(LevelStartSource source) {
 
 void GameManager::StartLevel(LevelStartSource) {
     SetLightRotation(_initLightRotation);
+    if (BendControllerRadial* bend = BendControllerRadial::Instance.Get()) bend->m_bendOn = false;
     LevelsContainer* levels = _levelsContainer.Get();
     const Engine::Prefab* level = levels ? levels->GetLevelTemplate(PlayerPrefsManager::LevelIndex()) : nullptr;
     if (level) InstantiateLevel(*level);
@@ -126,6 +128,7 @@ void GameManager::ReturnToRoad() {
         cam->ZoomOutRoad();
     }
     if (LevelTransitionController* transition = LevelTransitionController::Instance.Get()) transition->HideScreen();
+    if (BendControllerRadial* bend = BendControllerRadial::Instance.Get()) bend->m_bendOn = true;
     if (UIManager* ui = UIManager::Instance.Get()) ui->ChangeState(UIState::Start);
     if (Engine::GameObject* target = _mmLightTarget.Get()) SetLightRotation(target->transform().rotation());
 }

@@ -4,6 +4,7 @@
 
 #include "Engine/Scene/GameObject.h"
 #include "Game/Scripts/Core/GameManager.h"
+#include "Game/Scripts/Juice/Bending/BendControllerRadial.h"
 
 void UIManager::Init() {
     _uiElements.clear();
@@ -18,6 +19,8 @@ void UIManager::Init() {
 }
 
 void UIManager::ChangeState(UIState state) {
+    if (state == UIState::Start)
+        if (BendControllerRadial* bend = BendControllerRadial::Instance.Get()) bend->m_bendOn = true;
     nextState_ = state;
     _requestedViewData = nullptr;
     for (const UIStateViewData& view : _stateViews)
