@@ -1,0 +1,99 @@
+// The whole game as QA runs it, from launch: `commute --headless --save-dir D
+// --script S --dump-state -`, read back from the dump and the save folder.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exit = -1;
+    nlohmann::json dump;
+    std::string err;
+};
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct SaveFolder {
+    SaveFolder() : dir(fs::temp_directory_path() / ("commute-game-run-" + std::to_string(::getpid()))) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~SaveFolder() { fs::remove_all(dir); }
+
+    Outcome Commute(const std::string& args) const {
+        const std::string cmd = std::string(COMMUTE_BINARY_DIR) + "/commute --headless --save-dir " +
+                                (dir / "save").string() + " " + args + " --dump-state - >" + (dir / "out").string() +
+                                " 2>" + (dir / "err").string();
+        Outcome r;
+        const int status = std::system(cmd.c_str());
+        r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.err = Slurp(dir / "err");
+        const std::string out = Slurp(dir / "out");
+        if (!out.empty()) r.dump = nlohmann::json::parse(out, nullptr, false);
+        return r;
+    }
+    fs::path dir;
+};
+
+const std::string kScripts = std::string(COMMUTE_FIXTURES_DIR) + "/scripts/";
+
+std::vector<std::string> Events(const nlohmann::json& analytics) {
+    std::vector<std::string> out;
+    for (const auto& e : analytics)
+        out.push_back(e.at("event").get<std::string>() + " " + std::to_string(e.at("kind").get<int>()) + " " +
+                      std::to_string(e.at("level").get<int>()));
+    return out;
+}
+
+TEST(GameRunTest, AFreshSaveOpensTheFirstTutorialAndALaterRunPastTheTutorialsPlaysFromTheStartScreen) {
+    SaveFolder save;
+    Outcome first = save.Commute("--script " + kScripts + "settle.script");
+    ASSERT_EQ(first.exit, 0) << first.err;
+    EXPECT_EQ(first.dump.at("levelIndex"), 0);
+    EXPECT_EQ(first.dump.at("uiState"), "ActionPhase");
+    EXPECT_EQ(first.dump.at("level").at("type"), "Tutorial");
+    EXPECT_EQ(first.dump.at("level").at("ended"), false);
+    EXPECT_EQ(first.dump.at("boosters"), nlohmann::json::array({0, 0, 0, 0}));
+    EXPECT_EQ(Events(first.dump.at("analytics")), std::vector<std::string>{"level_started 1 0"});
+
+    Outcome second = save.Commute("--start-level 3 --script " + kScripts + "play.script");
+    ASSERT_EQ(second.exit, 0) << second.err;
+    EXPECT_EQ(second.dump.at("uiState"), "ActionPhase");
+    EXPECT_EQ(second.dump.at("level").at("type"), "Common");
+    EXPECT_EQ(second.dump.at("level").at("name"), "Morning Rush");
+    // The log keeps every run's reports, one JSON line each.
+    EXPECT_EQ(Events(second.dump.at("analytics")),
+              (std::vector<std::string>{"level_started 1 0", "level_started 0 3"}));
+    std::ifstream log(save.dir / "save" / "analytics.jsonl");
+    std::string line;
+    int lines = 0;
+    while (std::getline(log, line)) lines += nlohmann::json::parse(line).at("text") == "";
+    EXPECT_EQ(lines, 2);
+}
+
+TEST(GameRunTest, AClickOnAnElementThatIsNotShownStopsTheRunNamingTheLine) {
+    SaveFolder save;
+    Outcome r = save.Commute("--script " + kScripts + "click-hidden.script");
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_NE(r.err.find("click-hidden.script:2: click: no visible element named 'ContinueButton'"), std::string::npos)
+        << r.err;
+}
+
+}  // namespace
