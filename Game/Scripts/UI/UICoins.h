@@ -11,6 +11,9 @@ public:
 
     Engine::Ref<Engine::UI::Text> _textCoinsCnt;
 
+    // Shows the element; its label takes the saved balance, except on the way
+    // into the win screen, where the reward is counted up coin by coin.
+    void Show() override;
     // The label shows the saved balance.
     virtual void UpdateText();
 

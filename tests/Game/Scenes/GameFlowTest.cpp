@@ -5,6 +5,7 @@
 
 #include "Game/Scripts/Cheats/EzCheats.h"
 #include "Game/Scripts/Core/LevelsContainer.h"
+#include "Game/Scripts/Palettes/PaletteHolder.h"
 #include "tests/Game/Scenes/GameRunSupport.h"
 
 namespace {
@@ -140,6 +141,29 @@ TEST(GameFlowTest, RestartWithNoLevelStartsTheSavedLevelBehindTheTransition) {
     EXPECT_TRUE(game.InState(UIState::LoadingScreen));
     EXPECT_EQ(Current(), nullptr);
     ASSERT_TRUE(game.RunUntil([&] { return game.Playing("Under Wraps"); }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameFlowTest, EachLevelStartRecoloursTheBoardWithThePaletteOfItsStretch) {
+    struct Case {
+        int index;
+        const char* palette;
+    } cases[] = {{3, "Palettes/Meadow"}, {9, "Palettes/Sunset"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        TestSupport::GameRun game(c.index);
+        game.ClickWhenReady("PlayButton");
+        ASSERT_TRUE(game.RunUntil([&] { return !game.PlayedLevel().empty(); }));
+        const auto palette = PaletteHolder::Load(c.palette);
+        for (const auto& source : palette->PaletteMats()) {
+            const auto shared = Engine::Material::FindShared(source->name);
+            ASSERT_NE(shared, nullptr) << source->name;
+            EXPECT_EQ(shared->color, source->color) << source->name;
+        }
+    }
 }
 
 }  // namespace
