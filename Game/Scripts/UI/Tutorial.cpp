@@ -1,10 +1,118 @@
 #include "Game/Scripts/UI/Tutorial.h"
 
+#include "Engine/Render/Camera.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/UI/Canvas.h"
+#include "Game/Scripts/Common/Extensions/ComponentExtensions.h"
+#include "Game/Scripts/Core/GameManager.h"
+#include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Gameplay/Player.h"
 
-void Tutorial::InitTurorial() {
-    _stageNum = 0;
-    if (Player* p = Player::Instance.Get()) p->UnLockInputs();
+namespace {
+void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
+    if (Engine::GameObject* o = object.Get()) o->SetActive(active);
+}
+void EndLevelTutorial() {
+    GameManager* game = GameManager::Instance.Get();
+    if (Level* level = game ? game->CurLevel() : nullptr) level->EndTutorial();
+}
+}  // namespace
+
+void Tutorial::Start() {
+    for (TutorialStage& stage : _tutorialStages) {
+        SetActive(stage._stageParent, false);
+        if (auto* hand = stage._stageHand.Get()) hand->gameObject().SetActive(false);
+    }
 }
 
-void Tutorial::ProgressStageTap() { ++_stageNum; }
+void Tutorial::OnDisable() { Unsubscribe(); }
+
+void Tutorial::Unsubscribe() {
+    if (!subscribed_) return;
+    UIBoosters::OnBoosterUsed.UnsubscribeOwner(this);
+    UIBoosters::OnBoosterSelected.UnsubscribeOwner(this);
+    subscribed_ = false;
+}
+
+int Tutorial::ShownStage() const {
+    for (size_t i = 0; i < _tutorialStages.size(); ++i)
+        if (Engine::GameObject* o = _tutorialStages[i]._stageParent.Get(); o && o->activeSelf())
+            return static_cast<int>(i);
+    return -1;
+}
+
+void Tutorial::InitTurorial() {
+    if (!subscribed_) {
+        auto handler = [this](Engine::Object* sender, const UIBoosters::EventArgs& args) {
+            ProgressStage(sender, args);
+        };
+        UIBoosters::OnBoosterUsed.Subscribe(handler, this);
+        UIBoosters::OnBoosterSelected.Subscribe(handler, this);
+        subscribed_ = true;
+    }
+    _stageNum = 0;
+    ChangeStage();
+}
+
+void Tutorial::ProgressStage(Engine::Object*, const UIBoosters::EventArgs&) { ProgressStageTap(); }
+
+void Tutorial::ProgressStageTap() {
+    if (_stageNum >= StageCount()) return;
+    ++_stageNum;
+    ChangeStage();
+}
+
+void Tutorial::ProgressTutorial(Engine::Object*, const UIBoosters::EventArgs&) {
+    ++_tutorialProgress;
+    if (_tutorialProgress == _progressTarget) {
+        EndLevelTutorial();
+        ClearTutorial();
+    }
+}
+
+void Tutorial::ChangeStage() {
+    for (TutorialStage& stage : _tutorialStages) SetActive(stage._stageParent, false);
+    if (_stageNum < StageCount()) {
+        ComponentExtensions::CallWithDelay(this, [this] { EnableStage(); }, _tutorialStages[_stageNum]._stageDelay);
+        return;
+    }
+    EndLevelTutorial();
+    ClearTutorial();
+}
+
+void Tutorial::EnableStage() {
+    if (_stageNum >= StageCount()) return;
+    TutorialStage& stage = _tutorialStages[_stageNum];
+    if (Player* player = Player::Instance.Get()) player->LockInputs();
+    ComponentExtensions::CallWithDelay(this, [this] { EnableControls(); }, stage._enableControlsDelay);
+    PlaceHand(stage);
+    if (auto* hand = stage._stageHand.Get()) hand->gameObject().SetActive(true);
+    SetActive(stage._stageParent, true);
+}
+
+void Tutorial::PlaceHand(TutorialStage& stage) {
+    Engine::GameObject* target = stage._snapHandTo.Get();
+    Engine::UI::RectTransform* hand = stage._stageHand.Get();
+    if (!target || !hand) return;
+    Engine::Vector3 screen;
+    auto* element = target->GetComponent<Engine::UI::RectTransform>();
+    if (element && target->GetComponentInParent<Engine::UI::Canvas>(true)) {
+        screen = element->position();
+    } else if (Engine::Camera* camera = Engine::Camera::main()) {
+        screen = camera->WorldToScreenPoint(target->transform().position());
+    } else {
+        return;
+    }
+    hand->SetPosition(screen);
+    // The cut-out frames what the hand points at.
+    if (Engine::UI::RectTransform* cut = stage._cutOut.Get()) cut->SetPosition(screen);
+}
+
+void Tutorial::EnableControls() {
+    if (Player* player = Player::Instance.Get()) player->UnLockInputs();
+}
+
+void Tutorial::ClearTutorial() {
+    if (UIBoosters* boosters = UIBoosters::Instance.Get()) boosters->ResetBoosters();
+    for (TutorialStage& stage : _tutorialStages) SetActive(stage._stageParent, false);
+}

@@ -1,9 +1,11 @@
 #include "Game/Scripts/UI/UICoins.h"
 
+#include <charconv>
 #include <string>
 
 #include "Game/Scripts/Core/PlayerPrefsManager.h"
 #include "Game/Scripts/Core/UIManager.h"
+#include "Game/Scripts/UI/Boosters/UIBoosters.h"
 
 void UICoins::Show() {
     TweenAnimatedUIElement::Show();
@@ -12,5 +14,19 @@ void UICoins::Show() {
 }
 
 void UICoins::UpdateText() {
-    if (Engine::UI::Text* t = _textCoinsCnt.Get()) t->text = std::to_string(PlayerPrefsManager::Coins());
+    ForceText(PlayerPrefsManager::Coins());
+    if (UIBoosters* boosters = UIBoosters::Instance.Get()) boosters->UpdateBoostersAmounts();
+}
+
+void UICoins::ForceText(int value) {
+    if (Engine::UI::Text* t = _textCoinsCnt.Get()) t->text = std::to_string(value);
+}
+
+void UICoins::ForceUpdateText(int increment) {
+    Engine::UI::Text* t = _textCoinsCnt.Get();
+    if (!t) return;
+    // A label that holds no whole number counts as 0.
+    int shown = 0;
+    std::from_chars(t->text.data(), t->text.data() + t->text.size(), shown);
+    t->text = std::to_string(shown + increment);
 }

@@ -1,6 +1,9 @@
 #pragma once
-// The coin counter as the game flow sees it: redraw the saved balance. The
-// counter's show rules and forced texts are built on this.
+// The coin counter. Whoever changes the saved balance writes it first and
+// then asks the counter to redraw; a redraw also refreshes the booster
+// buttons, whose pressability depends on the balance. On the win screen the
+// counter keeps showing the balance from before the level's reward, and the
+// reward's flying coins count it up one by one (display only).
 #include "Engine/Scene/Object.h"
 #include "Engine/UI/Text.h"
 #include "Game/Scripts/UI/TweenAnimated/TweenAnimatedUIElement.h"
@@ -11,11 +14,13 @@ public:
 
     Engine::Ref<Engine::UI::Text> _textCoinsCnt;
 
-    // Shows the element; its label takes the saved balance, except on the way
-    // into the win screen, where the reward is counted up coin by coin.
+    // Shows the element; redraws the balance unless the win screen is coming.
     void Show() override;
-    // The label shows the saved balance.
+    // The label shows the saved balance; the booster buttons are refreshed.
     virtual void UpdateText();
+    void ForceText(int value);
+    // The number on the label grows by `increment`; the saved balance does not.
+    void ForceUpdateText(int increment);
 
 protected:
     void Awake() override { Instance = this; }

@@ -1,35 +1,63 @@
 #include "Game/Scripts/UI/UILoseScreen.h"
 
+#include <string>
+
+#include "Engine/Animation/Animator.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Scripts/Core/GameManager.h"
 #include "Game/Scripts/Core/HapticManager.h"
 
 void UILoseScreen::Awake() {
-    if (Engine::UI::Button* b = _btnRetry.Get()) clickToken_ = b->onClick.Subscribe([this] { OnBtnClick(); });
+    if (Engine::UI::Button* button = _btnRetry.Get()) {
+        subscribedButton_ = button;
+        button->onClick.Subscribe([this] { OnBtnClick(); }, this);
+    }
+    if (Engine::Animator* animator = _animator.Get()) {
+        subscribedAnimator_ = animator;
+        animator->onEvent.Subscribe(
+            [this](const std::string& name) {
+                if (name == kEndHideEvent) OnEndHideAnim();
+            },
+            this);
+    }
 }
 
 void UILoseScreen::OnDestroy() {
-    if (Engine::UI::Button* b = _btnRetry.Get()) b->onClick.Unsubscribe(clickToken_);
+    if (Engine::UI::Button* button = subscribedButton_.Get()) button->onClick.UnsubscribeOwner(this);
+    if (Engine::Animator* animator = subscribedAnimator_.Get()) animator->onEvent.UnsubscribeOwner(this);
+}
+
+Engine::Animator* UILoseScreen::ButtonAnimator() const {
+    Engine::UI::Button* button = _btnRetry.Get();
+    return button ? button->gameObject().GetComponentInChildren<Engine::Animator>(true) : nullptr;
 }
 
 void UILoseScreen::Show() {
     UIElement::Show();
-    if (Engine::UI::Button* b = _btnRetry.Get()) b->gameObject().SetActive(false);
-    if (Engine::GameObject* t = _textMoves.Get()) t->SetActive(true);
+    closing_ = false;
+    if (Engine::Animator* animator = _animator.Get()) animator->Play(kShowState, 0, 0);
+    if (Engine::UI::Button* button = _btnRetry.Get()) button->gameObject().SetActive(false);
+    if (Engine::GameObject* moves = _textMoves.Get()) moves->SetActive(true);
     StartRoutine(Co_ShowRetryBtn());
 }
 
 Engine::Routine UILoseScreen::Co_ShowRetryBtn() {
     co_await Engine::WaitForSeconds{kRetryDelay};
-    if (Engine::UI::Button* b = _btnRetry.Get()) b->gameObject().SetActive(true);
+    Engine::UI::Button* button = _btnRetry.Get();
+    if (!button) co_return;
+    button->gameObject().SetActive(true);
+    if (Engine::Animator* animator = ButtonAnimator()) animator->Play("Show", 0, 0);
 }
 
 void UILoseScreen::OnBtnClick() {
+    if (closing_) return;
+    closing_ = true;
     HapticManager::Play(HapticTypes::LightImpact);
-    OnEndHideAnim();
+    if (Engine::Animator* animator = ButtonAnimator()) animator->Play("Hide", 0, 0);
+    if (Engine::Animator* animator = _animator.Get()) animator->SetTrigger(kHideTrigger);
 }
 
 void UILoseScreen::OnEndHideAnim() {
     gameObject().SetActive(false);
-    if (GameManager* gm = GameManager::Instance.Get()) gm->Restart();
+    if (GameManager* game = GameManager::Instance.Get()) game->Restart();
 }

@@ -1,28 +1,42 @@
 #pragma once
-// The lose screen as the game flow sees it: shown when a lost level enters
-// Lose, its retry button appears after 0.45 s, and pressing it closes the
-// screen and restarts the level. The animations are built on this.
+// The lose screen: it shows with its moves text, offers retry after a short
+// wait, and once retry's hide animations have ended (an animation event
+// named OnEndHideAnim) it closes and the level starts again.
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Routine.h"
 #include "Engine/UI/Button.h"
 #include "Game/Scripts/Core/UIElement.h"
 
+namespace Engine {
+class Animator;
+}
+
 class UILoseScreen : public UIElement {
 public:
+    static constexpr const char* kShowState = "Show";
+    static constexpr const char* kHideTrigger = "Hide";
+    static constexpr const char* kEndHideEvent = "OnEndHideAnim";
+    // Game time before retry can be pressed.
     static constexpr float kRetryDelay = 0.45f;
 
+    Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<Engine::UI::Button> _btnRetry;
     Engine::Ref<Engine::GameObject> _textMoves;
 
     void Show() override;
-    virtual void OnBtnClick();
-    virtual void OnEndHideAnim();
+    void OnBtnClick();
+    void OnEndHideAnim();
+    Engine::Routine Co_ShowRetryBtn();
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    Engine::Routine Co_ShowRetryBtn();
-    Engine::Event<>::Token clickToken_ = 0;
+    Engine::Animator* ButtonAnimator() const;
+
+    Engine::Ref<Engine::Animator> subscribedAnimator_;
+    Engine::Ref<Engine::UI::Button> subscribedButton_;
+    // A press on retry counts once per show.
+    bool closing_ = false;
 };

@@ -1,9 +1,37 @@
 #pragma once
-// The upgrade panel as the game flow sees it: redraw after the balance or
-// the saved values changed. Its prices, states and purchase are built on this.
+// The upgrade panel: coins buy the saved upgrade level one step at a time,
+// each step at its own price from the list, up to as many steps as the list
+// has prices.
+#include <vector>
+
+#include "Engine/Scene/Object.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
 #include "Game/Scripts/Core/UIElement.h"
 
 class UIUpgrade : public UIElement {
 public:
-    virtual void UpdateVisual() {}
+    std::vector<int> _listPrices;
+    Engine::Ref<Engine::UI::Button> _button;
+    Engine::Ref<Engine::UI::Text> _textCurUpgrade;
+    Engine::Ref<Engine::GameObject> _objCanUpgrade;
+    Engine::Ref<Engine::GameObject> _btnGray;
+    Engine::Ref<Engine::UI::Text> _textPrice;
+    Engine::Ref<Engine::GameObject> _objMax;
+
+    int MaxUpgrade() const { return _maxUpgrade; }
+
+    void Show() override;
+    virtual void UpdateVisual();
+    // The purchase button's handler.
+    void Upgrade();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    int CalculateUpgradePrice() const;
+
+    int _maxUpgrade = 0;
 };

@@ -1,38 +1,159 @@
 #include "Game/Scripts/UI/UIWinScreen.h"
 
+#include <string>
+
+#include "Engine/Animation/Animator.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Tween/TransformTweens.h"
+#include "Engine/UI/Canvas.h"
 #include "Game/Scripts/Common/Extensions/ComponentExtensions.h"
+#include "Game/Scripts/Common/Extensions/TransformExtensions.h"
+#include "Game/Scripts/Core/GameManager.h"
 #include "Game/Scripts/Core/HapticManager.h"
+#include "Game/Scripts/Core/Sound/AudioManager.h"
 #include "Game/Scripts/Core/UIManager.h"
+#include "Game/Scripts/Gameplay/MovesTracker.h"
 #include "Game/Scripts/Settings/SettingsFacade.h"
+#include "Game/Scripts/UI/UICoins.h"
+#include "Game/Scripts/UI/UIWinScreenCoins.h"
+
+namespace {
+const JuiceSettings::WinScreenJuice& WinJuice() {
+    static const JuiceSettings::WinScreenJuice defaults;
+    const SettingsFacade* settings = SettingsFacade::Instance();
+    return settings ? settings->JuiceSettings().WinScreen() : defaults;
+}
+}  // namespace
 
 void UIWinScreen::Awake() {
-    if (Engine::UI::Button* b = _continueButton.Get()) clickToken_ = b->onClick.Subscribe([this] { OnBtnClick(); });
+    Instance = this;
+    if (Engine::UI::Button* button = _btnCollect.Get()) {
+        subscribedButton_ = button;
+        button->onClick.Subscribe([this] { OnBtnClick(); }, this);
+    }
+    if (Engine::Animator* animator = _animator.Get()) {
+        subscribedAnimator_ = animator;
+        animator->onEvent.Subscribe(
+            [this](const std::string& name) {
+                if (name == kEndHideEvent) OnEndHideAnim();
+            },
+            this);
+    }
 }
 
 void UIWinScreen::OnDestroy() {
-    if (Engine::UI::Button* b = _continueButton.Get()) b->onClick.Unsubscribe(clickToken_);
+    if (Engine::UI::Button* button = subscribedButton_.Get()) button->onClick.UnsubscribeOwner(this);
+    if (Engine::Animator* animator = subscribedAnimator_.Get()) animator->onEvent.UnsubscribeOwner(this);
+    DestroyCoins();
+}
+
+Engine::Animator* UIWinScreen::ButtonAnimator() const {
+    Engine::UI::Button* button = _btnCollect.Get();
+    return button ? button->gameObject().GetComponentInChildren<Engine::Animator>(true) : nullptr;
 }
 
 void UIWinScreen::Show() {
     UIElement::Show();
-    if (Engine::UI::Button* b = _continueButton.Get()) b->gameObject().SetActive(false);
-    const SettingsFacade* s = SettingsFacade::Instance();
-    pendingButton_.Stop();
-    pendingButton_ = ComponentExtensions::CallWithDelay(
-        this, [this] { ShowContinueButton(); }, s ? s->JuiceSettings().WinScreen().ContinueButtonDelay : 0.0f);
+    closing_ = false;
+    if (Engine::Animator* animator = _animator.Get()) animator->SetTrigger(kShowTrigger);
+    MovesTracker* moves = MovesTracker::Instance.Get();
+    const int movesLeft = moves ? moves->MovesLeft() : 0;
+    if (UIWinScreenCoins* coins = _winScreenCoins.Get())
+        coins->Show(movesLeft, [this, movesLeft] { SpawnCoins(kCoinsDelay, movesLeft); });
+    if (Engine::UI::Button* button = _btnCollect.Get()) button->gameObject().SetActive(false);
+    ComponentExtensions::CallWithDelay(this, [this] { ShowContinueButton(); }, WinJuice().ContinueButtonDelay);
 }
 
 void UIWinScreen::ShowContinueButton() {
-    if (Engine::UI::Button* b = _continueButton.Get()) b->gameObject().SetActive(true);
+    Engine::UI::Button* button = _btnCollect.Get();
+    if (!button) return;
+    button->gameObject().SetActive(true);
+    if (Engine::Animator* animator = ButtonAnimator()) animator->Play("Show", 0, 0);
 }
 
 void UIWinScreen::OnBtnClick() {
+    if (closing_) return;
+    closing_ = true;
     HapticManager::Play(HapticTypes::LightImpact);
-    OnEndHideAnim();
+    if (Engine::Animator* animator = ButtonAnimator()) animator->Play("Hide", 0, 0);
+    if (Engine::Animator* animator = _animator.Get()) animator->SetTrigger(kHideTrigger);
+    if (UIWinScreenCoins* coins = _winScreenCoins.Get()) coins->Hide();
 }
 
 void UIWinScreen::OnEndHideAnim() {
     gameObject().SetActive(false);
+    if (_coinsToCounterSequence.IsActive()) _coinsToCounterSequence.Kill(false);
+    DestroyCoins();
     if (UIManager* ui = UIManager::Instance.Get()) ui->OnEndScreenBtnClick();
+}
+
+void UIWinScreen::DestroyCoins() {
+    for (FlyCoin& coin : _listCoins)
+        if (Engine::GameObject* object = coin.Coin.Get()) Engine::Destroy(object);
+    _listCoins.clear();
+}
+
+void UIWinScreen::SpawnCoins(float delay, int extraCoins) {
+    const auto& juice = WinJuice();
+    const CoinsConfiguration& config = juice.CoinsConfiguration;
+    GameManager* game = GameManager::Instance.Get();
+    const int reward = game ? game->CoinsAddByLevel() : 0;
+    const int count = extraCoins + reward / 5;
+    const float start = config.MoveToInitDelay + delay;
+
+    DestroyCoins();
+    _coinsToCounterSequence = Engine::Sequence::Create();
+    Engine::Sequence& sequence = _coinsToCounterSequence;
+    // The timeline ends with the screen's object.
+    sequence.SetTarget(&gameObject());
+
+    Engine::UI::RectTransform* from = _coinStartPos.Get();
+    Engine::UI::RectTransform* to = _coinNeedPos.Get();
+    Engine::GameObject* parent = _canvas.Get() ? _canvas.Get() : &gameObject();
+    const Engine::Vector3 startPos = from ? from->position() : Engine::Vector3{};
+    // The scatter ranges are in reference units of the canvas.
+    Engine::UI::Canvas* canvas = parent->GetComponentInParent<Engine::UI::Canvas>(true);
+    const float unit = canvas ? canvas->scaleFactor() : 1.0f;
+
+    for (int i = 0; i < count && _coinTemplate.build; ++i) {
+        Engine::GameObject* coin = Engine::Instantiate(_coinTemplate, &parent->transform());
+        coin->transform().SetLocalScale({0, 0, 0});
+        if (auto* rect = coin->GetComponent<Engine::UI::RectTransform>()) rect->SetPosition(startPos);
+        const Engine::Vector3 scatter =
+            startPos + Engine::Vector3{config.XPositionRange.Random() * unit, config.YPositionRange.Random() * unit, 0};
+        _listCoins.push_back({coin, scatter});
+    }
+
+    const Engine::Vector3 target = to ? to->position() : startPos;
+    for (const FlyCoin& fly : _listCoins) {
+        Engine::GameObject* coin = fly.Coin.Get();
+        auto* rect = coin->GetComponent<Engine::UI::RectTransform>();
+        const float d1 = config.MoveToInitDuration.Random();
+        const float d2 = config.MoveToEndDuration.Random();
+        Engine::Transform* t = &coin->transform();
+        sequence.InsertCallback(delay, [t] { t->SetLocalScale({1, 1, 1}); });
+        if (rect) {
+            sequence.Insert(start, TransformExtensions::PositionTo(*rect, startPos, fly.CustomInitPosition,
+                                                                    config.MoveToInitCurve, d1));
+        }
+        const float flyAt = start + d1 + config.MoveToEndDelay;
+        if (rect) {
+            sequence.Insert(flyAt, TransformExtensions::PositionTo(*rect, fly.CustomInitPosition, target,
+                                                                    config.MoveToEndCurve, d2));
+        }
+        const float landAt = flyAt + d2;
+        sequence.InsertCallback(landAt, [this] {
+            if (AudioManager* audio = AudioManager::Instance.Get())
+                audio->Play(&gameObject(), _incrementCoinsCounterSoundProfile);
+            if (UICoins* coins = UICoins::Instance.Get()) coins->ForceUpdateText(1);
+        });
+        const BounceConfiguration& bounce = config.BounceOnReachEnd;
+        sequence.Insert(landAt, Engine::TransformTweens::PunchScale(*t, bounce.Punch, bounce.Duration, bounce.Vibrato,
+                                                                    bounce.Elasticity));
+    }
+    sequence.AppendCallback([] { HapticManager::Play(HapticTypes::MediumImpact); });
+    const float cleanUpAt = start + config.MoveToInitDuration.To + config.MoveToEndDelay +
+                            config.MoveToEndDuration.To + config.BounceOnReachEnd.Duration +
+                            config.DelayBeforeContinueButton;
+    sequence.InsertCallback(cleanUpAt, [this] { DestroyCoins(); });
 }

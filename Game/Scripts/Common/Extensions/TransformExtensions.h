@@ -5,6 +5,10 @@
 #include "Engine/Tween/AnimationCurve.h"
 #include "Engine/Tween/Tween.h"
 
+namespace Engine::UI {
+class RectTransform;
+}
+
 class TransformExtensions {
 public:
     // A tween of a plain value from 0 to 1 over `duration` with the tweening
@@ -18,5 +22,9 @@ public:
     static Engine::Tween PositionTo(Engine::Transform& transform, Engine::Vector3 target,
                                     const Engine::AnimationCurve& curve, float duration);
     static Engine::Tween PositionTo(Engine::Transform& transform, Engine::Vector3 start, Engine::Vector3 target,
+                                    const Engine::AnimationCurve& curve, float duration);
+    // The same for a screen widget, in screen pixels (bottom left origin, y
+    // up): what moves is the widget's pivot, through its anchored position.
+    static Engine::Tween PositionTo(Engine::UI::RectTransform& rect, Engine::Vector3 start, Engine::Vector3 target,
                                     const Engine::AnimationCurve& curve, float duration);
 };

@@ -1,0 +1,103 @@
+#include "Game/Scenes/UiKit.h"
+
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+#include "Game/Scripts/Core/Sound/SoundProfile.h"
+#include "Game/Scripts/UI/Buttons/ButtonScaler.h"
+#include "Game/Scripts/UI/Buttons/CustomizableButton.h"
+
+namespace Commute::UiKit {
+
+namespace {
+Engine::UI::RectTransform* Placed(Engine::GameObject* object, const Place& place) {
+    auto* rect = object->GetComponent<Engine::UI::RectTransform>();
+    if (!rect) rect = object->AddComponent<Engine::UI::RectTransform>();
+    rect->SetAnchors(place.anchorMin, place.anchorMax);
+    rect->SetAnchoredPosition(place.position);
+    rect->SetSizeDelta(place.size);
+    rect->SetPivot(place.pivot);
+    return rect;
+}
+}  // namespace
+
+Engine::UI::Canvas* ScreenCanvas(const std::string& name, int sortOrder) {
+    Engine::GameObject* object = Engine::GameObject::Create(name);
+    object->AddComponent<Engine::UI::RectTransform>();
+    auto* canvas = object->AddComponent<Engine::UI::Canvas>();
+    canvas->referenceResolution = {1080, 1920};
+    canvas->matchWidthOrHeight = 0;
+    canvas->sortOrder = sortOrder;
+    return canvas;
+}
+
+Engine::GameObject* Box(const std::string& name, Engine::GameObject* parent, const Place& place) {
+    Engine::GameObject* object = Engine::GameObject::Create(name, parent ? &parent->transform() : nullptr);
+    Placed(object, place);
+    return object;
+}
+
+Engine::UI::Image* Fill(Engine::GameObject* object, Color color, float radius, bool catchesPointer) {
+    auto* image = object->AddComponent<Engine::UI::Image>();
+    image->color = color;
+    image->cornerRadius = radius;
+    image->raycastTarget = catchesPointer;
+    return image;
+}
+
+Engine::GameObject* Card(const std::string& name, Engine::GameObject* parent, const Place& place, Color face,
+                         float radius) {
+    Engine::GameObject* holder = Box(name, parent, place);
+    Engine::GameObject* shadow = Box("Shadow", holder, Place::Fill());
+    shadow->GetComponent<Engine::UI::RectTransform>()->SetAnchoredPosition({0, -12});
+    Fill(shadow, kShadow, radius);
+    Fill(Box("Face", holder, Place::Fill()), face, radius, true);
+    return holder;
+}
+
+Engine::UI::Text* Label(const std::string& name, Engine::GameObject* parent, const Place& place,
+                        const std::string& text, float fontSize, Color color, bool bold,
+                        Engine::UI::TextAnchor alignment) {
+    auto* label = Box(name, parent, place)->AddComponent<Engine::UI::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->color = color;
+    label->bold = bold;
+    label->alignment = alignment;
+    return label;
+}
+
+Engine::GameObject* Coin(const std::string& name, Engine::GameObject* parent, const Place& place) {
+    Engine::GameObject* coin = Box(name, parent, place);
+    Engine::UI::Image* disc = Fill(coin, kCoin, place.size.x * 0.5f);
+    disc->outlineColor = kCoinEdge;
+    disc->outlineWidth = place.size.x * 0.08f;
+    Label("Mark", coin, Place::Fill(), "$", place.size.y * 0.62f, kWhite);
+    return coin;
+}
+
+void AddPressFeedback(Engine::GameObject* button) {
+    button->AddComponent<CustomizableButton>();
+    auto* scaler = button->AddComponent<ButtonScaler>();
+    scaler->_scaleOnClick = {0.92f, 0.92f, 1};
+    scaler->_duration = 0.2f;
+    scaler->_tapSoundProfile = SoundProfile::Load("Sounds/Profiles/ButtonTap");
+}
+
+Engine::UI::Button* PillButton(const std::string& name, Engine::GameObject* parent, const Place& place,
+                               Color color, const std::string& caption, float fontSize) {
+    Engine::GameObject* pill = Card(name, parent, place, color, place.size.y * 0.5f);
+    // A lighter band over the top half makes the pill look rounded.
+    Engine::GameObject* gloss = Box("Gloss", pill, {{0, 0.5f}, {1, 1}, {0, -6}, {-36, -12}, {0.5f, 0.5f}});
+    Fill(gloss, Color::Hex(0xffffff, 0.2f), place.size.y * 0.22f);
+    Label("Caption", pill, Place::Fill(), caption, fontSize, kWhite);
+    auto* button = pill->AddComponent<Engine::UI::Button>();
+    AddPressFeedback(pill);
+    return button;
+}
+
+}  // namespace Commute::UiKit
