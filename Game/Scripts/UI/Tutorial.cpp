@@ -1,5 +1,6 @@
 #include "Game/Scripts/UI/Tutorial.h"
 
+#include "Engine/Platform/Screen.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Canvas.h"
@@ -99,7 +100,9 @@ void Tutorial::PlaceHand(TutorialStage& stage) {
     if (element && target->GetComponentInParent<Engine::UI::Canvas>(true)) {
         screen = element->position();
     } else if (Engine::Camera* camera = Engine::Camera::main()) {
-        screen = camera->WorldToScreenPoint(target->transform().position());
+        // The camera counts window pixels from the top, widgets from the bottom.
+        const Engine::Vector3 p = camera->WorldToScreenPoint(target->transform().position());
+        screen = {p.x, static_cast<float>(Engine::Screen::height()) - p.y, 0};
     } else {
         return;
     }

@@ -19,7 +19,7 @@ class Text;
 }  // namespace UI
 }  // namespace Engine
 
-namespace Commute::UiKit {
+namespace UiKit {
 
 using Engine::Color;
 using Engine::Vector2;
@@ -74,4 +74,4 @@ Engine::UI::Button* PillButton(const std::string& name, Engine::GameObject* pare
 // Press feedback on any button object: it shrinks under the finger and ticks.
 void AddPressFeedback(Engine::GameObject* button);
 
-}  // namespace Commute::UiKit
+}  // namespace UiKit

@@ -1,4 +1,4 @@
-#include "Game/Scenes/UiKit.h"
+#include "Game/Scripts/UI/UiKit.h"
 
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
@@ -11,7 +11,7 @@
 #include "Game/Scripts/UI/Buttons/ButtonScaler.h"
 #include "Game/Scripts/UI/Buttons/CustomizableButton.h"
 
-namespace Commute::UiKit {
+namespace UiKit {
 
 namespace {
 Engine::UI::RectTransform* Placed(Engine::GameObject* object, const Place& place) {
@@ -100,4 +100,4 @@ Engine::UI::Button* PillButton(const std::string& name, Engine::GameObject* pare
     return button;
 }
 
-}  // namespace Commute::UiKit
+}  // namespace UiKit

@@ -1,0 +1,370 @@
+#include "Game/Scenes/ScreenElements.h"
+
+#include <map>
+#include <memory>
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
+#include "Engine/Platform/JsonReader.h"
+#include "Engine/Platform/Resources.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/HorizontalLayoutGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+#include "Game/Scripts/Boosters/BoosterButton.h"
+#include "Game/Scripts/Core/Sound/SoundProfile.h"
+#include "Game/Scripts/UI/TweenAnimated/FadeAnimation.h"
+#include "Game/Scripts/UI/TweenAnimated/ScaleAnimation.h"
+#include "Game/Scripts/UI/TweenAnimated/TranslateAnimation.h"
+#include "Game/Scripts/UI/UICoins.h"
+#include "Game/Scripts/UI/UILoseScreen.h"
+#include "Game/Scripts/UI/UIUpgrade.h"
+#include "Game/Scripts/UI/UIWinScreen.h"
+#include "Game/Scripts/UI/UIWinScreenCoins.h"
+#include "Game/Scripts/UI/UiAnimatorChannels.h"
+#include "Game/Scripts/UI/UiKit.h"
+
+namespace Commute {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vector2;
+using UiKit::Place;
+
+std::shared_ptr<const Engine::AnimatorController> Controller(const std::string& resourcePath) {
+    static std::map<std::string, std::shared_ptr<const Engine::AnimatorController>> loaded;
+    auto& slot = loaded[Engine::Resources::Path(resourcePath, ".json").string()];
+    if (!slot) {
+        const std::string file = Engine::Resources::Path(resourcePath, ".json").string();
+        try {
+            slot = std::make_shared<Engine::AnimatorController>(
+                Engine::AnimatorController::FromJson(Engine::Resources::LoadJson(resourcePath)));
+        } catch (const Engine::ResourceError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw Engine::ResourceError(file + ": " + e.what());
+        }
+    }
+    return slot;
+}
+
+Engine::Animator* AddAnimator(GameObject& object, const std::string& resourcePath, Engine::UI::CanvasGroup* alpha,
+                              Engine::Transform* scaled) {
+    auto* animator = object.AddComponent<Engine::Animator>();
+    UiAnimatorChannels::Bind(*animator, alpha, scaled);
+    animator->SetController(Controller(resourcePath));
+    return animator;
+}
+
+Engine::UI::CanvasGroup* Group(GameObject& object, float alpha = 1) {
+    auto* group = object.AddComponent<Engine::UI::CanvasGroup>();
+    group->alpha = alpha;
+    return group;
+}
+
+Color ParseColor(const Engine::JsonReader& field) {
+    const std::string s = field.String();
+    if (s.size() != 7 || s[0] != '#') field.Fail("a colour as #rrggbb");
+    unsigned value = 0;
+    for (size_t i = 1; i < s.size(); ++i) {
+        const char c = s[i];
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        if (digit < 0) field.Fail("a colour as #rrggbb");
+        value = value * 16 + static_cast<unsigned>(digit);
+    }
+    return Color::Hex(value);
+}
+
+// Fades in when the element shows and out when it hides, sliding a little.
+void AddShowHide(TweenAnimatedUIElement& element, Vector2 slide) {
+    GameObject& g = element.gameObject();
+    auto* group = g.GetComponent<Engine::UI::CanvasGroup>();
+    if (!group) group = Group(g, 0);
+    auto* in = g.AddComponent<FadeAnimation>();
+    in->_targetAlpha = 1;
+    in->_duration = 0.25f;
+    auto* out = g.AddComponent<FadeAnimation>();
+    out->_targetAlpha = 0;
+    out->_duration = 0.2f;
+    auto* slideIn = g.AddComponent<TranslateAnimation>();
+    slideIn->_offset = {slide.x, slide.y, 0};
+    slideIn->_from = true;
+    slideIn->_duration = 0.3f;
+    slideIn->_ease = Engine::Ease::OutBack;
+    element._inAnimations = {in, slideIn};
+    element._outAnimations = {out};
+    element._hideDelay = 0.25f;
+}
+
+// A drawn padlock: the shackle's ring over a rounded body.
+void Padlock(GameObject& parent, const Place& place) {
+    GameObject* lock = UiKit::Box("Padlock", &parent, place);
+    const float w = place.size.x;
+    GameObject* ring = UiKit::Box("Shackle", lock, Place::At({0.5f, 1}, {0, 0}, {w * 0.62f, w * 0.8f}));
+    Engine::UI::Image* ringImage = UiKit::Fill(ring, Color::clear(), w * 0.31f);
+    ringImage->outlineColor = UiKit::kWhite;
+    ringImage->outlineWidth = w * 0.12f;
+    GameObject* body = UiKit::Box("Body", lock, Place::At({0.5f, 0}, {0, 0}, {w, w * 0.72f}));
+    UiKit::Fill(body, UiKit::kWhite, w * 0.16f);
+    UiKit::Fill(UiKit::Box("Keyhole", body, Place::Center({0, 0}, {w * 0.16f, w * 0.28f})), UiKit::kLock, w * 0.08f);
+}
+
+BoosterButton* BuildBoosterButton(GameObject& row, int n, const ScreenElements::BoosterLook& look) {
+    GameObject* holder = UiKit::Box("Booster" + std::to_string(n), &row, Place::Center({}, {200, 190}));
+    auto* button = holder->AddComponent<BoosterButton>();
+    button->_boosterType = look.settings.BoosterType;
+    button->boosterPrice = look.price;
+    button->normalPrice = look.price;
+    button->enough = UiKit::kInk;
+    button->notEnough = UiKit::kRed;
+    button->_thisButton = holder->AddComponent<Engine::UI::Button>();
+    UiKit::AddPressFeedback(holder);
+
+    GameObject* shadow = UiKit::Box("Shadow", holder, Place::Fill());
+    shadow->GetComponent<Engine::UI::RectTransform>()->SetAnchoredPosition({0, -10});
+    UiKit::Fill(shadow, UiKit::kShadow, 48);
+    UiKit::Fill(UiKit::Box("Face", holder, Place::Fill()), look.tint, 48, true);
+    UiKit::Fill(UiKit::Box("Gloss", holder, {{0, 0.5f}, {1, 1}, {0, -8}, {-28, -16}, {0.5f, 0.5f}}),
+                Color::Hex(0xffffff, 0.22f), 36);
+    UiKit::Label("Icon", holder, Place::Center({0, 14}, {200, 130}), look.icon, 104, UiKit::kWhite);
+
+    GameObject* uses = UiKit::Box("Uses", holder, Place::Fill());
+    button->_usesBlockCg = Group(*uses);
+    GameObject* badge = UiKit::Box("Count", uses, Place::At({1, 1}, {18, 18}, {78, 78}));
+    Engine::UI::Image* badgeImage = UiKit::Fill(badge, UiKit::kRed, 39);
+    badgeImage->outlineColor = UiKit::kWhite;
+    badgeImage->outlineWidth = 6;
+    button->_amountText = UiKit::Label("Amount", badge, Place::Fill(), "0", 46, UiKit::kWhite);
+    GameObject* tag = UiKit::Box("PriceTag", uses, Place::At({0.5f, 0}, {0, -26}, {150, 58}));
+    UiKit::Fill(tag, UiKit::kWhite, 29);
+    // The price label carries its coin, so both hide when the use is free.
+    button->_priceText = UiKit::Label("Price", tag, {{0, 0}, {1, 1}, {-16, 0}, {-32, 0}, {0.5f, 0.5f}},
+                                      std::to_string(look.price), 40, UiKit::kInk, true,
+                                      Engine::UI::TextAnchor::MiddleRight);
+    UiKit::Coin("Coin", &button->_priceText->gameObject(), Place::At({0, 0.5f}, {14, 0}, {42, 42}));
+    button->_freeText = UiKit::Label("Free", tag, Place::Fill(), "FREE", 40, UiKit::kGreen);
+
+    GameObject* lock = UiKit::Box("Lock", holder, Place::Fill());
+    button->_lockedBlockCg = Group(*lock, 0);
+    UiKit::Fill(lock, UiKit::kLock, 48, true);
+    Padlock(*lock, Place::At({0.5f, 0.5f}, {0, 28}, {62, 62}));
+    button->_lockedLevelRequiredText =
+        UiKit::Label("LockText", lock, Place::At({0.5f, 0}, {0, 22}, {200, 56}), "", 40, UiKit::kWhite);
+    return button;
+}
+
+}  // namespace
+
+ScreenElements::BoosterBarContent ScreenElements::LoadBoosterBar() {
+    const std::string file = Engine::Resources::Path(kBoostersAsset, ".json").string();
+    const nlohmann::json doc = Engine::Resources::LoadJson(kBoostersAsset);
+    const Engine::JsonReader root(doc, file);
+    const Engine::JsonReader list = root["boosters"];
+    if (list.Size() != 4) list.Fail("the four boosters, Booster_1 to Booster_4 in order");
+    BoosterBarContent content;
+    for (size_t i = 0; i < list.Size(); ++i) {
+        const Engine::JsonReader b = list[i];
+        const std::string expected = "Booster_" + std::to_string(i + 1);
+        if (b["type"].String() != expected) b["type"].Fail("\"" + expected + "\"");
+        BoosterLook look;
+        look.settings.BoosterType = static_cast<BoosterType>(i + 1);
+        look.settings.UnlockLevelIndex = b["unlockLevelIndex"].Int();
+        look.settings._startAmount = b["startAmount"].Int();
+        look.price = b["price"].Int();
+        if (look.price < 0) b["price"].Fail("a price of 0 or more");
+        if (look.settings.UnlockLevelIndex < 0) b["unlockLevelIndex"].Fail("a level index of 0 or more");
+        look.icon = b["icon"].String();
+        look.tint = ParseColor(b["tint"]);
+        content.boosters.push_back(look);
+    }
+    return content;
+}
+
+std::vector<int> ScreenElements::LoadUpgradePrices() {
+    const std::string file = Engine::Resources::Path(kUpgradeAsset, ".json").string();
+    const nlohmann::json doc = Engine::Resources::LoadJson(kUpgradeAsset);
+    const Engine::JsonReader prices = Engine::JsonReader(doc, file)["prices"];
+    std::vector<int> out;
+    for (size_t i = 0; i < prices.Size(); ++i) {
+        if (prices[i].Int() <= 0) prices[i].Fail("a price above 0");
+        out.push_back(prices[i].Int());
+    }
+    return out;
+}
+
+UICoins* ScreenElements::BuildCoinCounter(GameObject& parent) {
+    GameObject* root = UiKit::Box("CoinCounter", &parent, Place::At({1, 1}, {-40, -56}, {320, 116}));
+    Group(*root, 0);
+    auto* counter = root->AddComponent<UICoins>();
+    GameObject* pill = UiKit::Card("Pill", root, Place::Fill(), UiKit::kWhite, 58);
+    UiKit::Coin("CoinIcon", pill, Place::At({0, 0.5f}, {12, 0}, {92, 92}));
+    counter->_textCoinsCnt =
+        UiKit::Label("Count", pill, {{0, 0}, {1, 1}, {46, 0}, {-116, 0}, {0.5f, 0.5f}}, "0", 62, UiKit::kInk);
+    AddShowHide(*counter, {0, 120});
+    return counter;
+}
+
+UIBoosters* ScreenElements::BuildBoosterBar(GameObject& parent, const BoosterBarContent& content) {
+    GameObject* root = UiKit::Box("BoosterBar", &parent, {{0.5f, 0}, {0.5f, 0}, {0, 36}, {1000, 240}, {0.5f, 0}});
+    Group(*root, 0);
+    auto* bar = root->AddComponent<UIBoosters>();
+    UiKit::Card("Panel", root, Place::Fill(), Color::Hex(0xffffff, 0.95f), 72);
+
+    // While the tutorials run the buttons sit close together in the middle;
+    // afterwards they spread over the whole bar.
+    GameObject* tutorialRow = UiKit::Box("TutorialRow", root, Place::Fill());
+    auto* packed = tutorialRow->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    packed->childAlignment = Engine::UI::TextAnchor::MiddleCenter;
+    packed->spacing = 20;
+    GameObject* spread = UiKit::Box("SpreadRow", root, Place::Fill());
+    auto* spreadLayout = spread->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    spreadLayout->childAlignment = Engine::UI::TextAnchor::MiddleCenter;
+    spreadLayout->spacing = 36;
+    bar->_spreadLayout = spread;
+
+    for (size_t i = 0; i < content.boosters.size(); ++i) {
+        const BoosterLook& look = content.boosters[i];
+        BoosterButton* button = BuildBoosterButton(*tutorialRow, static_cast<int>(i) + 1, look);
+        // Locked until the bar is first shown after the tutorials or a
+        // tutorial unlocks it.
+        button->SetLocked(true, look.settings.UnlockLevelIndex + 1);
+        button->boosterPrice = look.price;
+        bar->_boosterButtons.emplace_back(button);
+        bar->_boostersSettings.push_back(look.settings);
+        Engine::UI::Button* press = button->_thisButton.Get();
+        switch (i) {
+            case 0: press->onClick.Subscribe([bar] { bar->SelectBooster1(); }, bar); break;
+            case 1: press->onClick.Subscribe([bar] { bar->SelectBooster2(); }, bar); break;
+            case 2: press->onClick.Subscribe([bar] { bar->SelectBooster3(); }, bar); break;
+            default: press->onClick.Subscribe([bar] { bar->SelectBooster4(); }, bar); break;
+        }
+    }
+    AddShowHide(*bar, {0, -260});
+    return bar;
+}
+
+UIUpgrade* ScreenElements::BuildUpgradePanel(GameObject& parent, const std::vector<int>& prices) {
+    GameObject* root = UiKit::Card("UpgradePanel", &parent, Place::At({0, 1}, {40, -200}, {360, 250}));
+    auto* panel = root->AddComponent<UIUpgrade>();
+    panel->_listPrices = prices;
+    UiKit::Label("Title", root, Place::At({0.5f, 1}, {0, -16}, {340, 60}), "Garage", 44, UiKit::kInkSoft);
+    panel->_textCurUpgrade = UiKit::Label("Level", root, Place::At({0.5f, 1}, {0, -74}, {340, 64}), "0/0", 56);
+
+    Place buttonPlace = Place::At({0.5f, 0}, {0, 22}, {300, 100});
+    Engine::UI::Button* buy = UiKit::PillButton("UpgradeButton", root, buttonPlace, UiKit::kGreen, "", 50);
+    panel->_button = buy;
+    GameObject* can = UiKit::Box("CanUpgrade", &buy->gameObject(), Place::Fill());
+    panel->_objCanUpgrade = can;
+    GameObject* gray = UiKit::Box("Gray", &buy->gameObject(), Place::Fill());
+    UiKit::Fill(gray, UiKit::kLock, 50);
+    panel->_btnGray = gray;
+    GameObject* price = UiKit::Box("Price", &buy->gameObject(), Place::Fill());
+    UiKit::Coin("Coin", price, Place::At({0, 0.5f}, {34, 0}, {60, 60}));
+    panel->_textPrice =
+        UiKit::Label("Amount", price, {{0, 0}, {1, 1}, {36, 0}, {-90, 0}, {0.5f, 0.5f}}, "0", 54, UiKit::kWhite);
+    GameObject* max = UiKit::Box("Max", root, buttonPlace);
+    UiKit::Fill(max, UiKit::kOrange, 50);
+    UiKit::Label("Caption", max, Place::Fill(), "MAX", 54, UiKit::kWhite);
+    max->SetActive(false);
+    panel->_objMax = max;
+    return panel;
+}
+
+namespace {
+
+// The dimmed backdrop, the card with its title banner, and the screen's
+// fade group; the card carries the screen's animation state machine.
+struct EndScreenParts {
+    GameObject* root = nullptr;
+    GameObject* card = nullptr;
+    Engine::Animator* animator = nullptr;
+};
+
+EndScreenParts EndScreen(GameObject& parent, const std::string& name, const std::string& title, Color banner,
+                         Vector2 cardSize) {
+    EndScreenParts parts;
+    parts.root = UiKit::Box(name, &parent, Place::Fill());
+    Engine::UI::CanvasGroup* group = Group(*parts.root, 0);
+    // Catches every tap so nothing underneath reacts while the screen is up.
+    UiKit::Fill(UiKit::Box("Backdrop", parts.root, Place::Fill()), UiKit::kDim, 0, true);
+    parts.card = UiKit::Card("Card", parts.root, Place::Center({0, 60}, cardSize), UiKit::kWhite, 72);
+    GameObject* ribbon = UiKit::Card("Banner", parts.card, Place::At({0.5f, 1}, {0, 60}, {cardSize.x - 60, 170}), banner, 85);
+    UiKit::Label("Title", ribbon, Place::Fill(), title, 84, UiKit::kWhite);
+    parts.animator = AddAnimator(*parts.card, "Animations/EndScreen", group, nullptr);
+    return parts;
+}
+
+// A pill button whose look sits on a child with the Show and Hide states.
+Engine::UI::Button* EndButton(GameObject& card, const std::string& name, Color color, const std::string& caption) {
+    GameObject* holder = UiKit::Box(name, &card, Place::At({0.5f, 0}, {0, 70}, {600, 160}));
+    auto* button = holder->AddComponent<Engine::UI::Button>();
+    UiKit::AddPressFeedback(holder);
+    GameObject* visual = UiKit::Box("Visual", holder, Place::Fill());
+    GameObject* pill = UiKit::Card("Pill", visual, Place::Fill(), color, 80);
+    UiKit::Fill(UiKit::Box("Gloss", pill, {{0, 0.5f}, {1, 1}, {0, -8}, {-48, -16}, {0.5f, 0.5f}}),
+                Color::Hex(0xffffff, 0.22f), 40);
+    UiKit::Label("Caption", pill, Place::Fill(), caption, 72, UiKit::kWhite);
+    AddAnimator(*visual, "Animations/EndScreenButton", nullptr, &visual->transform());
+    return button;
+}
+
+Engine::Prefab FlyingCoin() {
+    return {"FlyingCoin", [](GameObject& root) {
+                root.AddComponent<Engine::UI::RectTransform>()->SetSizeDelta({96, 96});
+                UiKit::Coin("Face", &root, Place::Fill());
+            }};
+}
+
+}  // namespace
+
+UIWinScreen* ScreenElements::BuildWinScreen(GameObject& parent, GameObject* coinTarget) {
+    EndScreenParts parts = EndScreen(parent, "WinScreen", "Level Complete!", UiKit::kGreen, {880, 820});
+    auto* screen = parts.root->AddComponent<UIWinScreen>();
+    screen->_animator = parts.animator;
+    screen->_canvas = parts.root;
+    screen->_coinTemplate = FlyingCoin();
+    screen->_incrementCoinsCounterSoundProfile = SoundProfile::Load("Sounds/Profiles/CoinTick");
+    if (coinTarget) screen->_coinNeedPos = coinTarget->GetComponent<Engine::UI::RectTransform>();
+
+    UiKit::Label("Subtitle", parts.card, Place::At({0.5f, 1}, {0, -150}, {800, 80}), "Great parking!", 56,
+                 UiKit::kInkSoft);
+    // The reward: a coin and "+20", in a pale gold pill.
+    GameObject* reward = UiKit::Box("Reward", parts.card, Place::Center({0, 40}, {520, 190}));
+    auto* coins = reward->AddComponent<UIWinScreenCoins>();
+    Engine::UI::CanvasGroup* rewardGroup = Group(*reward, 0);
+    UiKit::Fill(reward, Color::Hex(0xfff3cf), 95);
+    GameObject* coin = UiKit::Coin("RewardCoin", reward, Place::At({0, 0.5f}, {36, 0}, {130, 130}));
+    coins->_text = UiKit::Label("Amount", reward, {{0, 0}, {1, 1}, {70, 0}, {-180, 0}, {0.5f, 0.5f}}, "+0", 110,
+                                Color::Hex(0xe89400));
+    coins->_scalingTransform = reward->GetComponent<Engine::UI::RectTransform>();
+    coins->_amountLocation = coins->_text->gameObject().GetComponent<Engine::UI::RectTransform>();
+    coins->_coinsLocation = coin->GetComponent<Engine::UI::RectTransform>();
+    coins->_targetAfterCalculationFinish = coins->_scalingTransform;
+    coins->_movesToCoinsSoundProfile = SoundProfile::Load("Sounds/Profiles/MovesToCoins");
+    coins->_animator = AddAnimator(*reward, "Animations/WinScreenCoins", rewardGroup, nullptr);
+    screen->_winScreenCoins = coins;
+    screen->_coinStartPos = coin->GetComponent<Engine::UI::RectTransform>();
+
+    screen->_btnCollect = EndButton(*parts.card, "ContinueButton", UiKit::kGreen, "Continue");
+    return screen;
+}
+
+UILoseScreen* ScreenElements::BuildLoseScreen(GameObject& parent) {
+    EndScreenParts parts = EndScreen(parent, "LoseScreen", "Out of Space!", UiKit::kOrange, {880, 760});
+    auto* screen = parts.root->AddComponent<UILoseScreen>();
+    screen->_animator = parts.animator;
+    GameObject* moves = UiKit::Box("MovesText", parts.card, Place::Center({0, 40}, {800, 300}));
+    UiKit::Label("Line1", moves, Place::Center({0, 60}, {800, 90}), "The parking is full", 64, UiKit::kInk);
+    UiKit::Label("Line2", moves, Place::Center({0, -30}, {800, 80}), "and nobody can board.", 52, UiKit::kInkSoft);
+    screen->_textMoves = moves;
+    screen->_btnRetry = EndButton(*parts.card, "RetryButton", UiKit::kOrange, "Try Again");
+    return screen;
+}
+
+}  // namespace Commute
