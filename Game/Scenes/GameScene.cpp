@@ -367,7 +367,13 @@ void GameScene::Build(Engine::Scene& scene, const Content& content) {
                            auto* moves = root.AddComponent<MovesTracker>();
                            moves->_uiMovesTracker = scene.FindObjectOfType<UIMovesTracker>(true);
                        }});
-    scene.CreateGameObject("Tutorial")->AddComponent<Tutorial>();
+    // The tutorial's stage overlays draw over the screens, under the transition.
+    scene.Instantiate({"Tutorial", [](GameObject& root) {
+                           root.AddComponent<Engine::UI::RectTransform>();
+                           auto* canvas = root.AddComponent<Engine::UI::Canvas>();
+                           canvas->sortOrder = 50;
+                           root.AddComponent<Tutorial>();
+                       }});
     scene.Instantiate({"GameManager", [&](GameObject& root) {
                            auto* gm = root.AddComponent<GameManager>();
                            gm->_levelsContainer = levels;

@@ -3,6 +3,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Tween/Ease.h"
 #include "Engine/UI/Text.h"
+#include "Game/Scenes/ScreenElements.h"
 #include "Game/Scenes/ScreenLayout.h"
 #include "Game/Scripts/Core/GameManager.h"
 #include "Game/Scripts/Core/UIElement.h"
@@ -112,24 +113,26 @@ void GameScreens::Register() {
     AnimatedElement<TweenAnimatedUIElement>("TweenAnimatedUIElement");
     AnimatedElement<UIMovesTracker>("UIMovesTracker");
     AnimatedElement<UIGoals>("UIGoals");
-    AnimatedElement<UIBoosters>("UIBoosters");
+    // The game's own screens: the look comes from their builders, the place,
+    // the tweened show and hide and the tuning from the screen data.
+    ScreenLayout::RegisterElement("UIBoosters", [](GameObject& node, const JsonReader& spec) {
+        Animated(*ScreenElements::BuildBoosterBar(node, ScreenElements::ReadBoosterBar(spec)), spec);
+    });
     ScreenLayout::RegisterElement("UICoins", [](GameObject& node, const JsonReader& spec) {
-        auto* coins = node.AddComponent<UICoins>();
-        Animated(*coins, spec);
-        coins->_textCoinsCnt = PartComponent<Engine::UI::Text>(node, spec, "text");
+        Animated(*ScreenElements::BuildCoinCounter(node), spec);
     });
-    ScreenLayout::RegisterElement("UIUpgrade", [](GameObject& node, const JsonReader&) { node.AddComponent<UIUpgrade>(); });
+    ScreenLayout::RegisterElement("UIUpgrade", [](GameObject& node, const JsonReader& spec) {
+        ScreenElements::BuildUpgradePanel(node, ScreenElements::ReadUpgradePrices(spec));
+    });
     ScreenLayout::RegisterElement("UIWinScreen", [](GameObject& node, const JsonReader& spec) {
-        auto* win = node.AddComponent<UIWinScreen>();
-        win->_continueButton = PartComponent<Engine::UI::Button>(node, spec, "continueButton");
-        if (auto coins = spec.Optional("coins"))
-            win->_winScreenCoins = ScreenLayout::Part(node, coins->String(), *coins).AddComponent<UIWinScreenCoins>();
+        // The reward coins fly to an object of an earlier screen (the coin counter's icon).
+        GameObject* top = &node;
+        while (top->parent()) top = top->parent();
+        const JsonReader target = spec["coinTarget"];
+        ScreenElements::BuildWinScreen(node, &ScreenLayout::Part(*top, target.String(), target));
     });
-    ScreenLayout::RegisterElement("UILoseScreen", [](GameObject& node, const JsonReader& spec) {
-        auto* lose = node.AddComponent<UILoseScreen>();
-        lose->_btnRetry = PartComponent<Engine::UI::Button>(node, spec, "retryButton");
-        if (auto moves = spec.Optional("movesText")) lose->_textMoves = &ScreenLayout::Part(node, moves->String(), *moves);
-    });
+    ScreenLayout::RegisterElement("UILoseScreen",
+                                  [](GameObject& node, const JsonReader&) { ScreenElements::BuildLoseScreen(node); });
 
     ScreenLayout::RegisterAction("UIManager.OnStartGameClick", [](GameObject&) {
         if (UIManager* ui = UIManager::Instance.Get()) ui->OnStartGameClick();

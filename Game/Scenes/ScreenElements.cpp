@@ -10,6 +10,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/HorizontalLayoutGroup.h"
 #include "Engine/UI/Image.h"
@@ -17,9 +18,6 @@
 #include "Engine/UI/Text.h"
 #include "Game/Scripts/Boosters/BoosterButton.h"
 #include "Game/Scripts/Core/Sound/SoundProfile.h"
-#include "Game/Scripts/UI/TweenAnimated/FadeAnimation.h"
-#include "Game/Scripts/UI/TweenAnimated/ScaleAnimation.h"
-#include "Game/Scripts/UI/TweenAnimated/TranslateAnimation.h"
 #include "Game/Scripts/UI/UICoins.h"
 #include "Game/Scripts/UI/UILoseScreen.h"
 #include "Game/Scripts/UI/UIUpgrade.h"
@@ -81,27 +79,6 @@ Color ParseColor(const Engine::JsonReader& field) {
     return Color::Hex(value);
 }
 
-// Fades in when the element shows and out when it hides, sliding a little.
-void AddShowHide(TweenAnimatedUIElement& element, Vector2 slide) {
-    GameObject& g = element.gameObject();
-    auto* group = g.GetComponent<Engine::UI::CanvasGroup>();
-    if (!group) group = Group(g, 0);
-    auto* in = g.AddComponent<FadeAnimation>();
-    in->_targetAlpha = 1;
-    in->_duration = 0.25f;
-    auto* out = g.AddComponent<FadeAnimation>();
-    out->_targetAlpha = 0;
-    out->_duration = 0.2f;
-    auto* slideIn = g.AddComponent<TranslateAnimation>();
-    slideIn->_offset = {slide.x, slide.y, 0};
-    slideIn->_from = true;
-    slideIn->_duration = 0.3f;
-    slideIn->_ease = Engine::Ease::OutBack;
-    element._inAnimations = {in, slideIn};
-    element._outAnimations = {out};
-    element._hideDelay = 0.25f;
-}
-
 // A drawn padlock: the shackle's ring over a rounded body.
 void Padlock(GameObject& parent, const Place& place) {
     GameObject* lock = UiKit::Box("Padlock", &parent, place);
@@ -161,11 +138,8 @@ BoosterButton* BuildBoosterButton(GameObject& row, int n, const ScreenElements::
 
 }  // namespace
 
-ScreenElements::BoosterBarContent ScreenElements::LoadBoosterBar() {
-    const std::string file = Engine::Resources::Path(kBoostersAsset, ".json").string();
-    const nlohmann::json doc = Engine::Resources::LoadJson(kBoostersAsset);
-    const Engine::JsonReader root(doc, file);
-    const Engine::JsonReader list = root["boosters"];
+ScreenElements::BoosterBarContent ScreenElements::ReadBoosterBar(const Engine::JsonReader& spec) {
+    const Engine::JsonReader list = spec["boosters"];
     if (list.Size() != 4) list.Fail("the four boosters, Booster_1 to Booster_4 in order");
     BoosterBarContent content;
     for (size_t i = 0; i < list.Size(); ++i) {
@@ -179,6 +153,7 @@ ScreenElements::BoosterBarContent ScreenElements::LoadBoosterBar() {
         look.price = b["price"].Int();
         if (look.price < 0) b["price"].Fail("a price of 0 or more");
         if (look.settings.UnlockLevelIndex < 0) b["unlockLevelIndex"].Fail("a level index of 0 or more");
+        if (look.settings._startAmount < 0) b["startAmount"].Fail("a count of 0 or more");
         look.icon = b["icon"].String();
         look.tint = ParseColor(b["tint"]);
         content.boosters.push_back(look);
@@ -186,10 +161,9 @@ ScreenElements::BoosterBarContent ScreenElements::LoadBoosterBar() {
     return content;
 }
 
-std::vector<int> ScreenElements::LoadUpgradePrices() {
-    const std::string file = Engine::Resources::Path(kUpgradeAsset, ".json").string();
-    const nlohmann::json doc = Engine::Resources::LoadJson(kUpgradeAsset);
-    const Engine::JsonReader prices = Engine::JsonReader(doc, file)["prices"];
+std::vector<int> ScreenElements::ReadUpgradePrices(const Engine::JsonReader& spec) {
+    const Engine::JsonReader prices = spec["prices"];
+    prices.ExpectArray();
     std::vector<int> out;
     for (size_t i = 0; i < prices.Size(); ++i) {
         if (prices[i].Int() <= 0) prices[i].Fail("a price above 0");
@@ -198,21 +172,23 @@ std::vector<int> ScreenElements::LoadUpgradePrices() {
     return out;
 }
 
-UICoins* ScreenElements::BuildCoinCounter(GameObject& parent) {
-    GameObject* root = UiKit::Box("CoinCounter", &parent, Place::At({1, 1}, {-40, -56}, {320, 116}));
-    Group(*root, 0);
+UICoins* ScreenElements::BuildCoinCounter(GameObject& node) {
+    GameObject* root = &node;
+    if (!root->GetComponent<Engine::UI::CanvasGroup>()) Group(*root, 0);
+    auto* overTheScreens = root->AddComponent<Engine::UI::Canvas>();
+    overTheScreens->overrideSorting = true;
+    overTheScreens->sortOrder = 10;
     auto* counter = root->AddComponent<UICoins>();
     GameObject* pill = UiKit::Card("Pill", root, Place::Fill(), UiKit::kWhite, 58);
     UiKit::Coin("CoinIcon", pill, Place::At({0, 0.5f}, {12, 0}, {92, 92}));
     counter->_textCoinsCnt =
         UiKit::Label("Count", pill, {{0, 0}, {1, 1}, {46, 0}, {-116, 0}, {0.5f, 0.5f}}, "0", 62, UiKit::kInk);
-    AddShowHide(*counter, {0, 120});
     return counter;
 }
 
-UIBoosters* ScreenElements::BuildBoosterBar(GameObject& parent, const BoosterBarContent& content) {
-    GameObject* root = UiKit::Box("BoosterBar", &parent, {{0.5f, 0}, {0.5f, 0}, {0, 36}, {1000, 240}, {0.5f, 0}});
-    Group(*root, 0);
+UIBoosters* ScreenElements::BuildBoosterBar(GameObject& node, const BoosterBarContent& content) {
+    GameObject* root = &node;
+    if (!root->GetComponent<Engine::UI::CanvasGroup>()) Group(*root);
     auto* bar = root->AddComponent<UIBoosters>();
     UiKit::Card("Panel", root, Place::Fill(), Color::Hex(0xffffff, 0.95f), 72);
 
@@ -245,12 +221,12 @@ UIBoosters* ScreenElements::BuildBoosterBar(GameObject& parent, const BoosterBar
             default: press->onClick.Subscribe([bar] { bar->SelectBooster4(); }, bar); break;
         }
     }
-    AddShowHide(*bar, {0, -260});
     return bar;
 }
 
-UIUpgrade* ScreenElements::BuildUpgradePanel(GameObject& parent, const std::vector<int>& prices) {
-    GameObject* root = UiKit::Card("UpgradePanel", &parent, Place::At({0, 1}, {40, -200}, {360, 250}));
+UIUpgrade* ScreenElements::BuildUpgradePanel(GameObject& node, const std::vector<int>& prices) {
+    GameObject* root = &node;
+    UiKit::Card("Panel", root, Place::Fill(), UiKit::kWhite, 48);
     auto* panel = root->AddComponent<UIUpgrade>();
     panel->_listPrices = prices;
     UiKit::Label("Title", root, Place::At({0.5f, 1}, {0, -16}, {340, 60}), "Garage", 44, UiKit::kInkSoft);
@@ -286,11 +262,11 @@ struct EndScreenParts {
     Engine::Animator* animator = nullptr;
 };
 
-EndScreenParts EndScreen(GameObject& parent, const std::string& name, const std::string& title, Color banner,
-                         Vector2 cardSize) {
+EndScreenParts EndScreen(GameObject& node, const std::string& title, Color banner, Vector2 cardSize) {
     EndScreenParts parts;
-    parts.root = UiKit::Box(name, &parent, Place::Fill());
-    Engine::UI::CanvasGroup* group = Group(*parts.root, 0);
+    parts.root = &node;
+    Engine::UI::CanvasGroup* group = node.GetComponent<Engine::UI::CanvasGroup>();
+    if (!group) group = Group(node, 0);
     // Catches every tap so nothing underneath reacts while the screen is up.
     UiKit::Fill(UiKit::Box("Backdrop", parts.root, Place::Fill()), UiKit::kDim, 0, true);
     parts.card = UiKit::Card("Card", parts.root, Place::Center({0, 60}, cardSize), UiKit::kWhite, 72);
@@ -323,8 +299,8 @@ Engine::Prefab FlyingCoin() {
 
 }  // namespace
 
-UIWinScreen* ScreenElements::BuildWinScreen(GameObject& parent, GameObject* coinTarget) {
-    EndScreenParts parts = EndScreen(parent, "WinScreen", "Level Complete!", UiKit::kGreen, {880, 820});
+UIWinScreen* ScreenElements::BuildWinScreen(GameObject& node, GameObject* coinTarget) {
+    EndScreenParts parts = EndScreen(node, "Level Complete!", UiKit::kGreen, {880, 820});
     auto* screen = parts.root->AddComponent<UIWinScreen>();
     screen->_animator = parts.animator;
     screen->_canvas = parts.root;
@@ -355,8 +331,8 @@ UIWinScreen* ScreenElements::BuildWinScreen(GameObject& parent, GameObject* coin
     return screen;
 }
 
-UILoseScreen* ScreenElements::BuildLoseScreen(GameObject& parent) {
-    EndScreenParts parts = EndScreen(parent, "LoseScreen", "Out of Space!", UiKit::kOrange, {880, 760});
+UILoseScreen* ScreenElements::BuildLoseScreen(GameObject& node) {
+    EndScreenParts parts = EndScreen(node, "Out of Space!", UiKit::kOrange, {880, 760});
     auto* screen = parts.root->AddComponent<UILoseScreen>();
     screen->_animator = parts.animator;
     GameObject* moves = UiKit::Box("MovesText", parts.card, Place::Center({0, 40}, {800, 300}));

@@ -1,10 +1,11 @@
 #pragma once
-// The game's own screens built with the look kit: the coin counter, the
-// booster bar, the upgrade panel, and the win and lose screens with their
-// animation state machines from assets/Animations. Each builder works inside
-// a prefab build, so every element wakes with all of its parts in place.
-// Object names are the ones scripts press (ContinueButton, RetryButton,
-// Booster1 .. Booster4, UpgradeButton).
+// The game's own screens built with the look kit into the node the screen
+// data gives them (its name and place): the coin counter, the booster bar,
+// the upgrade panel, and the win and lose screens with their animation state
+// machines from assets/Animations. Each builder works inside a prefab build,
+// so every element wakes with all of its parts in place. Object names are
+// the ones scripts press (ContinueButton, RetryButton, Booster1 .. Booster4,
+// UpgradeButton).
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 
 namespace Engine {
 class GameObject;
+class JsonReader;
 }
 class UICoins;
 class UILoseScreen;
@@ -23,7 +25,7 @@ namespace Commute {
 
 class ScreenElements {
 public:
-    // One booster's place on the bar, from assets/Scenes/Boosters.json.
+    // One booster's place on the bar.
     struct BoosterLook {
         UIBoosters::BoostersSettings settings;
         int price = 0;
@@ -33,21 +35,21 @@ public:
     struct BoosterBarContent {
         std::vector<BoosterLook> boosters;
     };
-    static constexpr const char* kBoostersAsset = "Scenes/Boosters";
-    static constexpr const char* kUpgradeAsset = "Scenes/Upgrade";
+    // {"boosters": [{"type": "Booster_1", "unlockLevelIndex", "startAmount",
+    //   "price", "icon", "tint": "#rrggbb"}, ... four, in order]}; failures
+    // throw Engine::ResourceError naming the file and the JSON path.
+    static BoosterBarContent ReadBoosterBar(const Engine::JsonReader& spec);
+    // {"prices": [100, 200, ...]}, each above 0.
+    static std::vector<int> ReadUpgradePrices(const Engine::JsonReader& spec);
 
-    // Read from the assets folder; Engine::ResourceError names the file and
-    // the JSON path of anything wrong.
-    static BoosterBarContent LoadBoosterBar();
-    static std::vector<int> LoadUpgradePrices();
-
-    // Top right of the screen: the coin icon (named CoinIcon) and the balance.
-    static UICoins* BuildCoinCounter(Engine::GameObject& parent);
-    static UIBoosters* BuildBoosterBar(Engine::GameObject& parent, const BoosterBarContent& content);
-    static UIUpgrade* BuildUpgradePanel(Engine::GameObject& parent, const std::vector<int>& prices);
+    // The coin icon (named CoinIcon) and the balance in a pill. The counter
+    // draws over every other screen, so the win screen's coins land on it.
+    static UICoins* BuildCoinCounter(Engine::GameObject& node);
+    static UIBoosters* BuildBoosterBar(Engine::GameObject& node, const BoosterBarContent& content);
+    static UIUpgrade* BuildUpgradePanel(Engine::GameObject& node, const std::vector<int>& prices);
     // `coinTarget` is where the reward coins fly (the coin counter's icon).
-    static UIWinScreen* BuildWinScreen(Engine::GameObject& parent, Engine::GameObject* coinTarget);
-    static UILoseScreen* BuildLoseScreen(Engine::GameObject& parent);
+    static UIWinScreen* BuildWinScreen(Engine::GameObject& node, Engine::GameObject* coinTarget);
+    static UILoseScreen* BuildLoseScreen(Engine::GameObject& node);
 };
 
 }  // namespace Commute

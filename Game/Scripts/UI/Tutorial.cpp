@@ -7,7 +7,10 @@
 #include "Game/Scripts/Common/Extensions/ComponentExtensions.h"
 #include "Game/Scripts/Core/GameManager.h"
 #include "Game/Scripts/Core/Level.h"
+#include "Game/Scripts/Core/UIManager.h"
 #include "Game/Scripts/Gameplay/Player.h"
+#include "Game/Scripts/Levels/LevelFileSource.h"
+#include "Game/Scripts/UI/TutorialStages.h"
 
 namespace {
 void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
@@ -32,7 +35,20 @@ void Tutorial::Unsubscribe() {
     if (!subscribed_) return;
     UIBoosters::OnBoosterUsed.UnsubscribeOwner(this);
     UIBoosters::OnBoosterSelected.UnsubscribeOwner(this);
+    if (UIManager* ui = UIManager::Instance.Get()) ui->EnterStateEvent.UnsubscribeOwner(this);
     subscribed_ = false;
+}
+
+void Tutorial::Later(std::function<void()> action, float delay) {
+    std::erase_if(pending_, [](const Engine::RoutineHandle& h) { return !h.IsRunning(); });
+    pending_.push_back(ComponentExtensions::CallWithDelay(this, std::move(action), delay));
+}
+
+void Tutorial::OnStateEntered(UIState state) {
+    if (state == UIState::ActionPhase) return;
+    for (Engine::RoutineHandle& h : pending_) h.Stop();
+    pending_.clear();
+    for (TutorialStage& stage : _tutorialStages) SetActive(stage._stageParent, false);
 }
 
 int Tutorial::ShownStage() const {
@@ -43,12 +59,18 @@ int Tutorial::ShownStage() const {
 }
 
 void Tutorial::InitTurorial() {
+    // The stages are the content of the level that starts.
+    if (Level* level = Level::Instance.Get())
+        if (auto* source = level->GetComponent<LevelFileSource>(); source && source->file)
+            TutorialStages::Build(*this, source->file->tutorial, level->gameObject());
     if (!subscribed_) {
         auto handler = [this](Engine::Object* sender, const UIBoosters::EventArgs& args) {
             ProgressStage(sender, args);
         };
         UIBoosters::OnBoosterUsed.Subscribe(handler, this);
         UIBoosters::OnBoosterSelected.Subscribe(handler, this);
+        if (UIManager* ui = UIManager::Instance.Get())
+            ui->EnterStateEvent.Subscribe([this](UIState s) { OnStateEntered(s); }, this);
         subscribed_ = true;
     }
     _stageNum = 0;
@@ -74,7 +96,7 @@ void Tutorial::ProgressTutorial(Engine::Object*, const UIBoosters::EventArgs&) {
 void Tutorial::ChangeStage() {
     for (TutorialStage& stage : _tutorialStages) SetActive(stage._stageParent, false);
     if (_stageNum < StageCount()) {
-        ComponentExtensions::CallWithDelay(this, [this] { EnableStage(); }, _tutorialStages[_stageNum]._stageDelay);
+        Later([this] { EnableStage(); }, _tutorialStages[_stageNum]._stageDelay);
         return;
     }
     EndLevelTutorial();
@@ -85,7 +107,7 @@ void Tutorial::EnableStage() {
     if (_stageNum >= StageCount()) return;
     TutorialStage& stage = _tutorialStages[_stageNum];
     if (Player* player = Player::Instance.Get()) player->LockInputs();
-    ComponentExtensions::CallWithDelay(this, [this] { EnableControls(); }, stage._enableControlsDelay);
+    Later([this] { EnableControls(); }, stage._enableControlsDelay);
     PlaceHand(stage);
     if (auto* hand = stage._stageHand.Get()) hand->gameObject().SetActive(true);
     SetActive(stage._stageParent, true);
@@ -107,8 +129,18 @@ void Tutorial::PlaceHand(TutorialStage& stage) {
         return;
     }
     hand->SetPosition(screen);
-    // The cut-out frames what the hand points at.
+    // The cut-out frames what the hand points at, and the text stays clear
+    // of both, on the roomier side of the screen.
     if (Engine::UI::RectTransform* cut = stage._cutOut.Get()) cut->SetPosition(screen);
+    Engine::UI::Text* text = stage._stageText.Get();
+    Engine::GameObject* card = text ? text->gameObject().parent() : nullptr;
+    if (auto* rect = card ? card->GetComponent<Engine::UI::RectTransform>() : nullptr) {
+        const float height = static_cast<float>(Engine::Screen::height());
+        const float width = static_cast<float>(Engine::Screen::width());
+        const float gap = 0.2f * height;
+        const float y = screen.y < 0.5f * height ? screen.y + gap : screen.y - gap;
+        rect->SetPosition({0.5f * width, y, 0});
+    }
 }
 
 void Tutorial::EnableControls() {

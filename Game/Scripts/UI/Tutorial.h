@@ -8,13 +8,20 @@
 //
 // A pending show reads the current stage when it runs, so two quick advances
 // skip the stage in between.
+//
+// Once the level's play is over (the screens leave the play state for an end
+// screen or a transition) the stage on show and any stage still waiting to
+// show are put away, so a hint never covers the win or lose screen.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Object.h"
+#include "Engine/Scene/Routine.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Game/Scripts/Core/UIState.h"
 #include "Game/Scripts/UI/Boosters/UIBoosters.h"
 
 class Tutorial : public Engine::Component {
@@ -63,7 +70,10 @@ private:
     void UnlockAllPieces() {}
     void Unsubscribe();
     void PlaceHand(TutorialStage& stage);
+    void Later(std::function<void()> action, float delay);
+    void OnStateEntered(UIState state);
 
     int _tutorialProgress = 0;
     bool subscribed_ = false;
+    std::vector<Engine::RoutineHandle> pending_;
 };

@@ -14,6 +14,7 @@
 #include "Game/Scripts/UI/UILoseScreen.h"
 #include "Game/Scripts/UI/UIWinScreen.h"
 #include "Game/Scripts/UI/UIWinScreenCoins.h"
+#include "Game/Scripts/UI/UiKit.h"
 #include "tests/Game/UI/ScreenSupport.h"
 
 using Commute::ScreenElements;
@@ -23,9 +24,10 @@ namespace {
 struct WinScreenTest : ::testing::Test, TestSupport::ShippedScreens {
     WinScreenTest() {
         Build([this](Engine::GameObject& root) {
-            coins = ScreenElements::BuildCoinCounter(root);
+            coins = ScreenElements::BuildCoinCounter(
+                *UiKit::Box("Coins", &root, UiKit::Place::At({1, 1}, {-40, -60}, {320, 116})));
             Engine::GameObject* icon = &coins->transform().Find("Pill/CoinIcon")->gameObject();
-            win = ScreenElements::BuildWinScreen(root, icon);
+            win = ScreenElements::BuildWinScreen(*UiKit::Box("WinScreen", &root, UiKit::Place::Fill()), icon);
         });
         game = scene.CreateGameObject("Game")->AddComponent<GameManager>();
         moves = scene.CreateGameObject("Moves")->AddComponent<MovesTracker>();
@@ -126,7 +128,9 @@ TEST_F(WinScreenTest, ASecondWinStartsTheRewardCounterFromItsOwnPlace) {
 
 struct LoseScreenTest : ::testing::Test, TestSupport::ShippedScreens {
     LoseScreenTest() {
-        Build([this](Engine::GameObject& root) { lose = ScreenElements::BuildLoseScreen(root); });
+        Build([this](Engine::GameObject& root) {
+            lose = ScreenElements::BuildLoseScreen(*UiKit::Box("LoseScreen", &root, UiKit::Place::Fill()));
+        });
         Frame();
         lose->gameObject().SetActive(false);
     }
