@@ -70,7 +70,8 @@ TEST(GameRunTest, AFreshSaveOpensTheFirstTutorialAndALaterRunPastTheTutorialsPla
     EXPECT_EQ(first.dump.at("uiState"), "ActionPhase");
     EXPECT_EQ(first.dump.at("level").at("type"), "Tutorial");
     EXPECT_EQ(first.dump.at("level").at("ended"), false);
-    EXPECT_EQ(first.dump.at("boosters"), nlohmann::json::array({0, 0, 0, 0}));
+    // The first launch hands out the booster bar's start amounts.
+    EXPECT_EQ(first.dump.at("boosters"), nlohmann::json::array({1, 1, 1, 1}));
     EXPECT_EQ(Events(first.dump.at("analytics")), std::vector<std::string>{"level_started 1 0"});
 
     Outcome second = save.Commute("--start-level 3 --script " + kScripts + "play.script");
