@@ -1,8 +1,9 @@
 #pragma once
-// A level played on its own (`commute --level FILE`): the camera over the
-// board, the board controller, a tray with one base per unlocked base and the
-// road to it, and the level built from its file, set up the way a level sets
-// up the board when it starts.
+// A level on a bare board, for the board's own tests and benchmarks: the
+// camera over the board, the board controller, a tray with one base per
+// unlocked base and the road to it, and the level built from its file, which
+// hands the board over itself before its first frame. The game itself plays
+// levels in the game scene (GameScene), `--level FILE` included.
 #include <filesystem>
 #include <memory>
 
