@@ -57,6 +57,7 @@ private:
 
 struct Launch : TestSupport::SceneFixture {
     Launch() {
+        Engine::Async::Reset();
         Engine::Audio::UseNullBackend();
         Engine::Resources::SetRoot(COMMUTE_DEFAULT_ASSETS);
         Engine::PublisherSdk::Install(std::make_unique<StrictSdk>(calls));
@@ -69,6 +70,9 @@ struct Launch : TestSupport::SceneFixture {
         Engine::SceneManager::ApplyPendingLoad(scene);
     }
     ~Launch() {
+        // The music's real-time waits end with the game, as they do at exit.
+        Engine::Tweens::KillAll();
+        Engine::Async::Reset();
         Engine::SceneManager::Reset();
         Engine::PublisherSdk::Install(nullptr);
         Engine::Application::Reset();
