@@ -73,13 +73,13 @@ void SdlInputBackend::HandleEvent(const SDL_Event& e) {
             if (b < 0) return;
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
             mouseHeld_[b] = down;
-            mousePosition_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+            mousePosition_ = Screen::FromWindow({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             queue_.push_back(down ? InputEvent::PointerDown(b, mousePosition_) : InputEvent::PointerUp(b, mousePosition_));
             return;
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || pointerFinger_) return;
-            mousePosition_ = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+            mousePosition_ = Screen::FromWindow({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
             queue_.push_back(InputEvent::PointerMove(mousePosition_));
             return;
         case SDL_FINGERDOWN: FingerDown(e.tfinger); return;
@@ -105,7 +105,9 @@ void SdlInputBackend::HandleEvent(const SDL_Event& e) {
 }
 
 Vector2 SdlInputBackend::FingerPosition(const SDL_TouchFingerEvent& e) {
-    return {e.x * static_cast<float>(Screen::width()), e.y * static_cast<float>(Screen::height())};
+    // Fingers come as fractions of the whole window, bars included.
+    return Screen::FromWindow(
+        {e.x * static_cast<float>(Screen::windowWidth()), e.y * static_cast<float>(Screen::windowHeight())});
 }
 
 void SdlInputBackend::FingerDown(const SDL_TouchFingerEvent& e) {

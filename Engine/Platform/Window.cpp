@@ -13,7 +13,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN |
+                                              SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -24,6 +25,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         SDL_DestroyWindow(window);
         return nullptr;
     }
+    // Small enough for a corner of the desktop, large enough to tap in.
+    SDL_SetWindowMinimumSize(window, 180, 320);
     // Vsync where the driver offers it; without it the loop simply runs free.
     SDL_GL_SetSwapInterval(1);
     return std::unique_ptr<Window>(new Window(window, context));

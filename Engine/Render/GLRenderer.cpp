@@ -84,6 +84,9 @@ struct GLRenderer::Impl {
 
     // Targets.
     int width = 0, height = 0, samples = 1;
+    // Where frames drawn into the window start in it (GL pixels, from the
+    // bottom left); zero for frames drawn into targets of our own.
+    int originX = 0, originY = 0;
     GLuint msFbo = 0, msColor = 0, msDepth = 0;
     GLuint resolveFbo = 0, resolveColor = 0, resolveDepth = 0;
     GLuint shadowFbo = 0, shadowTex = 0;
@@ -502,17 +505,32 @@ void GLRenderer::Draw(const DrawList& list, const SpriteList& sprites, const Ren
     } else {
         lastOverlay_.Clear();
     }
+    int ox = 0, oy = 0;
+    if (view.letterboxed()) {
+        // The bars: the whole window in their colour, the frame then over its part.
+        ox = view.areaX;
+        oy = view.windowHeight - view.areaY - view.height;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, view.windowWidth, view.windowHeight);
+        glClearColor(view.barColor.r, view.barColor.g, view.barColor.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     if (d.samples > 1) {
         d.EnsureTargets(view.width, view.height);
+        d.originX = d.originY = 0;
         d.DrawFrame(list, sprites, view, overlay, d.msFbo);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, d.msFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, view.width, view.height, 0, 0, view.width, view.height, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
+        glBlitFramebuffer(0, 0, view.width, view.height, ox, oy, ox + view.width, oy + view.height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     } else {
         // Straight into the window: no copy of the frame at all.
+        d.originX = ox;
+        d.originY = oy;
         d.DrawFrame(list, sprites, view, overlay, 0);
+        d.originX = d.originY = 0;
     }
     d.drewFrame = true;
 }
@@ -573,10 +591,14 @@ void GLRenderer::Impl::DrawFrame(const DrawList& list, const SpriteList& sprites
     if (RenderSettings::fog) base |= kFog;
 
     glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glViewport(0, 0, view.width, view.height);
+    glViewport(originX, originY, view.width, view.height);
     glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, 1.0f);
     glDepthMask(GL_TRUE);
+    // Only the frame's own part of the window; the letterbox bars stay.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(originX, originY, view.width, view.height);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowTex);
 
@@ -657,7 +679,7 @@ void GLRenderer::Impl::DrawFrame(const DrawList& list, const SpriteList& sprites
                 int x1 = static_cast<int>(std::ceil((sd.clip.x + sd.clip.width) * scale));
                 int y0 = static_cast<int>(std::floor(sd.clip.y * scale));
                 glEnable(GL_SCISSOR_TEST);
-                glScissor(x0, view.height - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
+                glScissor(originX + x0, originY + view.height - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
             } else {
                 glDisable(GL_SCISSOR_TEST);
             }

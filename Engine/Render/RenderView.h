@@ -14,6 +14,13 @@ struct RenderView {
     int width = 1;   // drawable pixels
     int height = 1;
     Color clearColor = Color::Hex(0xaee3f5);
+    // The window's whole drawable when the frame fills only part of it (the
+    // letterbox): its size, where the frame's top-left corner sits in it, and
+    // the colour of the bars around. Zero sizes: the frame is the window.
+    int windowWidth = 0, windowHeight = 0;
+    int areaX = 0, areaY = 0;
+    Color barColor = Color::Hex(0x161c29);
+    bool letterboxed() const { return windowWidth > width || windowHeight > height; }
 
     // A perspective camera at `position` turned by `rotation`, looking along its +z.
     static RenderView Perspective(Vector3 position, Quaternion rotation, float fovYDegrees, float nearClip,

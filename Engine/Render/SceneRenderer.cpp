@@ -1,7 +1,9 @@
 #include "Engine/Render/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "Engine/Platform/Letterbox.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Render/Camera.h"
@@ -42,23 +44,32 @@ RenderView SceneRenderer::ViewOf(const Camera& cam, int w, int h) {
 
 void SceneRenderer::Render(Scene& scene) {
     int w = headlessWidth_, h = headlessHeight_;
+    Vector2Int drawable{w, h};
+    Letterbox::Area area{0, 0, w, h};
+    float scale = 1.0f;
     if (window_) {
-        Vector2Int d = window_->drawableSize();
-        w = d.x;
-        h = d.y;
         // The camera's screen maths and the drawn frame must agree on the size.
-        Vector2Int ws = window_->size();
-        Screen::SetSize(ws.x, ws.y);
-        Screen::SetDpiScale(ws.x > 0 ? static_cast<float>(w) / ws.x : 1.0f);
+        const Vector2Int ws = window_->size();
+        drawable = window_->drawableSize();
+        Letterbox::Apply(ws, drawable);
+        scale = Screen::dpiScale();
+        const Vector2Int origin = Screen::areaOrigin();
+        area.x = std::clamp(static_cast<int>(std::lround(origin.x * scale)), 0, std::max(0, drawable.x - 1));
+        area.y = std::clamp(static_cast<int>(std::lround(origin.y * scale)), 0, std::max(0, drawable.y - 1));
+        area.width = std::clamp(static_cast<int>(std::lround(Screen::width() * scale)), 1, drawable.x - area.x);
+        area.height = std::clamp(static_cast<int>(std::lround(Screen::height() * scale)), 1, drawable.y - area.y);
+        w = area.width;
+        h = area.height;
     }
     RenderView view = MakeView(w, h);
-    overlay_.Clear();
-    if (window_) {
-        Vector2Int ws = window_->size();
-        overlay_.pixelScale = ws.x > 0 ? static_cast<float>(w) / ws.x : 1.0f;
-    } else {
-        overlay_.pixelScale = 1.0f;
+    if (w < drawable.x || h < drawable.y) {
+        view.windowWidth = drawable.x;
+        view.windowHeight = drawable.y;
+        view.areaX = area.x;
+        view.areaY = area.y;
     }
+    overlay_.Clear();
+    overlay_.pixelScale = scale;
     UI::UiSystem::BuildDrawList(scene, uiList_);
     AppendUi(uiList_, overlay_);
     if (extraOverlay) {

@@ -14,6 +14,7 @@
 #include "Engine/Input/SdlInputBackend.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/FrameLoop.h"
+#include "Engine/Platform/Letterbox.h"
 #include "Engine/Platform/LocalPublisherSdk.h"
 #include "Engine/Platform/Resources.h"
 #include "Engine/Platform/SceneManager.h"
@@ -42,12 +43,7 @@ uint64_t ClockSeed() {
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-void UpdateScreen(const Engine::Window& window) {
-    Engine::Vector2Int size = window.size();
-    Engine::Vector2Int pixels = window.drawableSize();
-    Engine::Screen::SetSize(size.x, size.y);
-    Engine::Screen::SetDpiScale(size.x > 0 ? static_cast<float>(pixels.x) / static_cast<float>(size.x) : 1.0f);
-}
+void UpdateScreen(const Engine::Window& window) { Engine::Letterbox::Apply(window.size(), window.drawableSize()); }
 
 void Say(const std::string& line) { std::cerr << "commute: " << line << "\n"; }
 
@@ -142,7 +138,7 @@ int GameApp::Run() {
     // A headless run sees the screen of the window it stands in for, so a
     // script's pixels mean the same in both modes.
     Engine::Screen::Reset();
-    Engine::Screen::SetSize(options_.windowWidth, options_.windowHeight);
+    Engine::Letterbox::Apply({options_.windowWidth, options_.windowHeight}, {options_.windowWidth, options_.windowHeight});
 
     SdlSession sdl;
     std::unique_ptr<Engine::Window> window;

@@ -6,6 +6,7 @@
 
 #include <ostream>
 
+#include "Engine/Platform/Resources.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/RenderSettings.h"
@@ -33,6 +34,8 @@ class Rig : public TestSupport::SceneFixture {
 public:
     Rig() {
         RenderSettings::Reset();
+        Resources::SetRoot(COMMUTE_DEFAULT_ASSETS);
+        SettingsFacade::Unload();
         GameObject* root = GameObject::Create("Camera Rig");
         pivot = GameObject::Create("Pivot", &root->transform());
         road = GameObject::Create("Road Pose", &root->transform());
@@ -69,7 +72,11 @@ public:
         destination->transform().SetPosition({0, 15, -10});
         destination->transform().SetEulerAngles({55, 0, 0});
     }
-    ~Rig() { RenderSettings::Reset(); }
+    ~Rig() {
+        RenderSettings::Reset();
+        SettingsFacade::Unload();
+        Resources::SetRoot("assets");
+    }
 
     // The level's start of play.
     void BeginPlay() {
