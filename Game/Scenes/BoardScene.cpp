@@ -10,21 +10,23 @@
 #include "Engine/Platform/Screen.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Light.h"
-#include "Engine/Render/Material.h"
-#include "Engine/Render/MeshBuilder.h"
-#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/RenderSettings.h"
+#include "Engine/Render/TextLabel.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Scenes/BoardState.h"
+#include "Game/Scenes/BoardSurroundings.h"
 #include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Gameplay/BaseTray.h"
 #include "Game/Scripts/Gameplay/GamePiece.h"
 #include "Game/Scripts/Gameplay/GridCell.h"
 #include "Game/Scripts/Gameplay/Player.h"
-#include "Game/Scripts/Gameplay/Set_Cell_Neighbors.h"
 #include "Game/Scripts/Gameplay/TrayCell.h"
 #include "Game/Scripts/Levels/ContentError.h"
 #include "Game/Scripts/Levels/LevelBuilder.h"
 #include "Game/Scripts/Levels/LevelTemplate.h"
+#include "Game/Scripts/Visuals/BlockPalette.h"
+#include "Game/Scripts/Visuals/BoardDecor.h"
+#include "Game/Scripts/Visuals/TrayVisual.h"
 
 using Engine::GameObject;
 using Engine::Vector3;
@@ -42,13 +44,13 @@ void Frame(Engine::Camera& camera, Vector3 lo, Vector3 hi) {
     const Vector3 forward = t.forward();
     const float w = static_cast<float>(Engine::Screen::width());
     const float h = static_cast<float>(Engine::Screen::height());
-    for (float d = 4.0f; d < 200.0f; d *= 1.05f) {
+    for (float d = 4.0f; d < 200.0f; d *= 1.03f) {
         t.SetPosition(centre - forward * d);
         bool fits = true;
         for (int i = 0; i < 8 && fits; ++i) {
             Vector3 corner{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
             Vector3 s = camera.WorldToScreenPoint(corner);
-            fits = s.z > 0 && s.x >= w * 0.05f && s.x <= w * 0.95f && s.y >= h * 0.05f && s.y <= h * 0.95f;
+            fits = s.z > 0 && s.x >= w * 0.04f && s.x <= w * 0.96f && s.y >= h * 0.04f && s.y <= h * 0.96f;
         }
         if (fits) return;
     }
@@ -56,7 +58,7 @@ void Frame(Engine::Camera& camera, Vector3 lo, Vector3 hi) {
 
 }  // namespace
 
-std::shared_ptr<const Engine::AnimatorController> BoardScene::LoadVehicleStates(const std::filesystem::path& file) {
+std::shared_ptr<const Engine::AnimatorController> BoardScene::LoadStates(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ContentError(file.string(), "$", "expected a readable animation file");
     std::stringstream text;
@@ -74,61 +76,81 @@ std::shared_ptr<const Engine::AnimatorController> BoardScene::LoadVehicleStates(
     }
 }
 
-BoardScene::Parts BoardScene::Build(const LevelFile& file, const std::filesystem::path& assetsDir) {
-    VehicleModels models = VehicleModels::Load(assetsDir / "Vehicles.json");
-    return Build(file, models, LoadVehicleStates(assetsDir / "Animations" / "Vehicle.json"));
+BoardScene::Assets BoardScene::Assets::Load(const std::filesystem::path& dir) {
+    Assets a;
+    a.models = VehicleModels::Load(dir / "Vehicles.json");
+    a.vehicleStates = LoadStates(dir / "Animations" / "Vehicle.json");
+    a.passengerStates.piece = LoadStates(dir / "Animations" / "PassengerPiece.json");
+    a.passengerStates.figure = LoadStates(dir / "Animations" / "PassengerFigure.json");
+    a.layout = BoardLayout::Load(dir / "Scenes" / "Game.json");
+    return a;
 }
 
-BoardScene::Parts BoardScene::Build(const LevelFile& file, const VehicleModels& models,
-                                    std::shared_ptr<const Engine::AnimatorController> vehicleStates) {
-    Parts parts;
-    const float cx = (static_cast<float>(file.columns) - 1.0f) * 0.5f;
-    const int bases = file.unlockedBases;
-    const float firstBaseX = cx - (static_cast<float>(bases) - 1.0f) * 0.5f * kBaseSpacing;
+BoardScene::Parts BoardScene::Build(const LevelFile& file, const std::filesystem::path& assetsDir) {
+    return Build(file, Assets::Load(assetsDir));
+}
 
+BoardScene::Parts BoardScene::Build(const LevelFile& file, const Assets& assets) {
+    Parts parts;
+    const BoardLayout& layout = assets.layout;
+    const float cx = (static_cast<float>(file.columns) - 1.0f) * 0.5f;
+    const int bases = static_cast<int>(layout.tray.bases.size());
+    const float halfRow = static_cast<float>(bases) * 0.5f * layout.tray.baseSpacing;
+
+    Engine::RenderSettings::ambientSkyColor = Engine::Color::Hex(0x9aa7c2);
+    Engine::RenderSettings::ambientGroundColor = Engine::Color::Hex(0x6f6a70);
     GameObject* lightNode = GameObject::Create("Light");
-    lightNode->transform().SetEulerAngles({50, -30, 0});
-    lightNode->AddComponent<Engine::Light>();
+    lightNode->transform().SetEulerAngles({58, -28, 0});
+    auto* light = lightNode->AddComponent<Engine::Light>();
+    light->color = Engine::Color::Hex(0xfff4e6);
+    light->intensity = 0.62f;
+    light->shadowStrength = 0.42f;
 
     GameObject* board = GameObject::Create("Board");
+    BoardDecor::Ground(board->transform(), 120);
+    if (file.columns > 0 && file.rowCount > 0)
+        BoardDecor::BoardBase(board->transform(), {0, -static_cast<float>(file.rowCount - 1)},
+                              {static_cast<float>(file.columns - 1), 0});
 
-    // The tray above the board, and the road to it: left along the board's
-    // top edge, up past the tray, then right above the bases.
-    GameObject* trayNode = GameObject::Create("Tray", &board->transform());
-    trayNode->transform().SetPosition({cx, 0, kTrayZ});
-    BaseTray* tray = trayNode->AddComponent<BaseTray>();
-    tray->_baseSpacing = kBaseSpacing;
-    tray->_baseSize = 1.0f;
-    auto baseMesh = std::make_shared<Engine::Mesh>(Engine::MeshBuilder::RoundedBox({1.0f, 0.1f, 1.0f}, 0.08f));
-    auto basePaint = Engine::Material::Shared("Tray Base");
-    for (int i = 0; i < bases; ++i) {
-        GameObject* b = GameObject::Create("Base " + std::to_string(i), &trayNode->transform());
-        b->transform().SetPosition({firstBaseX + static_cast<float>(i) * kBaseSpacing, 0, kTrayZ});
-        TrayCell* base = b->AddComponent<TrayCell>();
-        base->_meshRenderer = b->AddComponent<Engine::MeshRenderer>(baseMesh, basePaint);
-        tray->_allBases.emplace_back(base);
-        tray->baseContents.push_back({base, nullptr, false});
-    }
+    // The tray above the board, its bases in one row centred over the board.
+    BaseTray* tray = BoardSurroundings::BuildTray(board->transform(), cx, layout.tray);
 
     GameObject* playerNode = GameObject::Create("Player");
     Player* player = playerNode->AddComponent<Player>();
     player->baseTray = tray;
     player->_gameParent = board;
-    const float roadX = std::min(-1.5f, firstBaseX - 1.5f);
-    for (Vector3 p : {Vector3{roadX, 0, kRoadZ}, Vector3{roadX, 0, kUpperRoadZ}}) {
+    player->_lineUpdateSpeed = layout.queues.advanceTime;
+    // The road: left along the board's top edge, up past the tray, then
+    // right above the bases.
+    const float roadX = std::min(-1.5f, cx - halfRow - 1.0f);
+    const Vector3 lower{roadX, 0, kRoadZ}, upper{roadX, 0, kUpperRoadZ};
+    for (Vector3 p : {lower, upper}) {
         GameObject* e = GameObject::Create("Road", &board->transform());
         e->transform().SetPosition(p);
         player->_entryPoints.emplace_back(e);
     }
+    BoardSurroundings::Road strip;
+    strip.x = roadX;
+    strip.lowerZ = kRoadZ;
+    strip.upperZ = kUpperRoadZ;
+    strip.lowerFromX = static_cast<float>(file.columns) - 0.5f;
+    strip.upperToX = cx + halfRow + 0.5f;
+    strip.exitsFromX = 0;
+    strip.exitsToX = static_cast<float>(file.columns - 1);
+    BoardSurroundings::BuildRoad(board->transform(), strip);
 
     GameObject* camNode = GameObject::Create("Main Camera");
-    camNode->transform().SetEulerAngles({80, 0, 0});
+    camNode->transform().SetEulerAngles({72, 0, 0});
     auto* camera = camNode->AddComponent<Engine::Camera>();
     camera->isMain = true;
-    camera->fieldOfView = 50.0f;
+    camera->fieldOfView = 40.0f;
+    camera->backgroundColor = BlockPalette::kSky;
+    float queueEnd = layout.queues.z;
+    for (const auto& q : file.queues)
+        queueEnd = std::max(queueEnd, (q.position ? q.position->z : layout.queues.z) +
+                                          q.spacing.value_or(layout.queues.spacing) * static_cast<float>(q.length - 1));
     Frame(*camera, {std::min(roadX, -0.5f) - 0.5f, 0, -static_cast<float>(file.rowCount) + 0.5f},
-          {std::max(static_cast<float>(file.columns) - 0.5f, firstBaseX + bases * kBaseSpacing), 0.6f,
-           kUpperRoadZ + 0.5f});
+          {std::max(static_cast<float>(file.columns) - 0.5f, cx + halfRow), 0.6f, queueEnd + 0.4f});
     // In front of everything the camera sees, off until input is locked.
     GameObject* blockerNode = GameObject::Create("Input Blocker", &camNode->transform());
     blockerNode->transform().SetLocalPosition({0, 0, camera->nearClipPlane + 0.2f});
@@ -140,9 +162,14 @@ BoardScene::Parts BoardScene::Build(const LevelFile& file, const VehicleModels& 
     // The level sets the board up itself before its first frame.
     auto content = std::make_shared<LevelTemplate::Content>();
     content->file = std::make_shared<const LevelFile>(file);
-    content->models = std::make_shared<const VehicleModels>(models);
-    content->vehicleStates = std::move(vehicleStates);
+    content->models = std::make_shared<const VehicleModels>(assets.models);
+    content->vehicleStates = assets.vehicleStates;
+    content->passengerStates = assets.passengerStates;
     content->stage.centreBoard = false;
+    content->stage.queues.at = {cx, 0, layout.queues.z};
+    content->stage.queues.gap = layout.queues.gap;
+    content->stage.queues.spacing = layout.queues.spacing;
+    content->stage.queues.walkTime = layout.queues.walkTime;
     GameObject* level = Engine::Instantiate(LevelTemplate::Make(content), &board->transform());
     gLevel = level;
 

@@ -1,7 +1,12 @@
 #pragma once
-// The "board" section of the state dump: every vehicle of the level with its
-// cell, model, colours, cover, whether it has left and whether it is
-// outlined, the tunnel vehicles with their tunnel; and every cell's state.
+// The board's sections of the state dump:
+//   "board": every vehicle of the level with its cell, model, colours, cover,
+//     whether it has left, parked, its seats given and taken, and whether it
+//     is outlined, the tunnel vehicles with their tunnel; and every cell;
+//   "tray": each base, locked or not, with the index in board.vehicles of
+//     the vehicle holding it (null when free);
+//   "queues": each queue's colours, front first;
+//   "level": the level in play, its name, kind and outcome.
 #include <nlohmann/json.hpp>
 
 class Player;
@@ -10,9 +15,12 @@ namespace Commute {
 
 class BoardState {
 public:
-    // Null without a board controller or a level.
+    // Each null without a board controller (or a level).
     static nlohmann::json Describe();
-    // Adds the section to the state dump.
+    static nlohmann::json DescribeTray();
+    static nlohmann::json DescribeQueues();
+    static nlohmann::json DescribeLevel();
+    // Adds the sections to the state dump.
     static void Register();
 };
 

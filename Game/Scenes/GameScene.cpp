@@ -23,6 +23,7 @@
 #include "Game/App/StateDump.h"
 #include "Game/Scenes/BoardScene.h"
 #include "Game/Scenes/BoardState.h"
+#include "Game/Scenes/BoardSurroundings.h"
 #include "Game/Scenes/GameScreens.h"
 #include "Game/Scenes/ManagerObjects.h"
 #include "Game/Scenes/ScreenLayout.h"
@@ -64,6 +65,8 @@ struct GameScene::Content {
     bool singleLevel = false;
     std::shared_ptr<const VehicleModels> models;
     std::shared_ptr<const Engine::AnimatorController> vehicleStates;
+    QueueBuilder::States passengerStates;
+    BoardLayout layout;
     std::shared_ptr<const Engine::AnimatorController> transition;
 };
 
@@ -85,7 +88,7 @@ protected:
 
 std::shared_ptr<const Engine::AnimatorController> LoadStates(std::string_view resourcePath) {
     const std::filesystem::path file = Engine::Resources::Path(resourcePath, ".json");
-    return BoardScene::LoadVehicleStates(file);
+    return BoardScene::LoadStates(file);
 }
 
 json LoadScreenFile(std::string_view resourcePath, std::string& fileName) {
@@ -120,7 +123,10 @@ std::shared_ptr<const GameScene::Content> GameScene::Prepare(const std::filesyst
         throw ContentError(m.substr(0, colon), "", colon == std::string::npos ? m : m.substr(colon + 2));
     }
     c->models = std::make_shared<const VehicleModels>(VehicleModels::Load(assetsDir / "Vehicles.json"));
-    c->vehicleStates = BoardScene::LoadVehicleStates(assetsDir / "Animations" / "Vehicle.json");
+    c->vehicleStates = BoardScene::LoadStates(assetsDir / "Animations" / "Vehicle.json");
+    c->passengerStates.piece = BoardScene::LoadStates(assetsDir / "Animations" / "PassengerPiece.json");
+    c->passengerStates.figure = BoardScene::LoadStates(assetsDir / "Animations" / "PassengerFigure.json");
+    c->layout = BoardLayout::FromJson(c->scene, c->sceneFile);
     return c;
 }
 
@@ -138,45 +144,34 @@ void GameScene::Build(Engine::Scene& scene, const Content& content) {
     menuLight->transform().SetEulerAngles(Vec3(light["menuEuler"]));
 
     // The tray and the road beside the board; boards sit centred on x = 0.
-    const JsonReader tray = data["tray"];
-    const JsonReader bases = tray["bases"];
-    bases.ExpectArray();
-    if (bases.Size() == 0) bases.Fail("at least one base");
-    const float spacing = tray["spacing"].Float();
-    const float trayZ = tray["z"].Float();
-    const int baseCount = static_cast<int>(bases.Size());
-    const float firstBaseX = -(static_cast<float>(baseCount) - 1.0f) * 0.5f * spacing;
+    const BoardLayout& layout = content.layout;
+    const int baseCount = static_cast<int>(layout.tray.bases.size());
+    const float halfRow = static_cast<float>(baseCount) * 0.5f * layout.tray.baseSpacing;
     int widest = 1;
     for (const auto* list : {&content.catalogue.tutorials, &content.catalogue.levels})
         for (const auto& f : *list) widest = std::max(widest, f->columns);
     const JsonReader road = data["road"];
-    const float roadX = -std::max(static_cast<float>(widest) * 0.5f, -firstBaseX + 0.5f) - road["margin"].Float();
+    const float roadX = -std::max(static_cast<float>(widest) * 0.5f, halfRow) - road["margin"].Float();
     const Vector3 roadPoints[] = {{roadX, 0, road["z"].Float()}, {roadX, 0, road["upperZ"].Float()}};
 
     GameObject* board = scene.CreateGameObject("Board");
-    GameObject* trayNode = scene.CreateGameObject("Tray", &board->transform());
-    trayNode->transform().SetPosition({0, 0, trayZ});
-    BaseTray* baseTray = trayNode->AddComponent<BaseTray>();
-    baseTray->_baseSpacing = spacing;
-    baseTray->_baseSize = 1.0f;
-    auto baseMesh = std::make_shared<Engine::Mesh>(Engine::MeshBuilder::RoundedBox({1.0f, 0.1f, 1.0f}, 0.08f));
-    auto basePaint = Engine::Material::Shared("Tray Base");
+    BaseTray* baseTray = BoardSurroundings::BuildTray(board->transform(), 0, layout.tray);
     std::vector<Vector3> keepInView(std::begin(roadPoints), std::end(roadPoints));
-    for (int i = 0; i < baseCount; ++i) {
-        const JsonReader b = bases[static_cast<size_t>(i)];
-        GameObject* node = scene.CreateGameObject("Base " + std::to_string(i), &trayNode->transform());
-        const Vector3 at{firstBaseX + static_cast<float>(i) * spacing, 0, trayZ};
-        node->transform().SetPosition(at);
-        TrayCell* base = node->AddComponent<TrayCell>();
-        base->_unlockLevel = b.Int("unlockLevel", 0);
-        base->_unlockPrice = b.Int("price", 0);
-        base->_locked = PlayerPrefsManager::LevelIndex() < base->_unlockLevel;
-        base->_meshRenderer = node->AddComponent<Engine::MeshRenderer>(baseMesh, basePaint);
-        baseTray->_allBases.emplace_back(base);
-        baseTray->baseContents.push_back({base, nullptr, false});
+    for (const auto& base : baseTray->_allBases) {
+        const Vector3 at = base->transform().position();
         for (float dx : {-0.5f, 0.5f})
             for (float dz : {-0.5f, 0.5f}) keepInView.push_back(at + Vector3{dx, 0, dz});
     }
+    BoardSurroundings::Road strip;
+    strip.x = roadX;
+    strip.lowerZ = roadPoints[0].z;
+    strip.upperZ = roadPoints[1].z;
+    strip.lowerFromX = static_cast<float>(widest) * 0.5f;
+    strip.upperToX = halfRow + 0.5f;
+    // Boards of every width share the road: no stretches up from the columns.
+    strip.exitsFromX = 1;
+    strip.exitsToX = 0;
+    BoardSurroundings::BuildRoad(board->transform(), strip);
 
     // The camera rig: a pivot carrying the camera, starting at the road pose.
     const JsonReader cam = data["camera"];
@@ -235,6 +230,7 @@ void GameScene::Build(Engine::Scene& scene, const Content& content) {
     player->baseTray = baseTray;
     player->_gameParent = board;
     player->_inputBlocker = blocker;
+    player->_lineUpdateSpeed = layout.queues.advanceTime;
     for (Vector3 p : roadPoints) {
         GameObject* e = scene.CreateGameObject("Road", &board->transform());
         e->transform().SetPosition(p);
@@ -271,11 +267,16 @@ void GameScene::Build(Engine::Scene& scene, const Content& content) {
     stage.fieldOfView = static_cast<float>(cam["levelFOV"].Int());
     stage.playEuler = Vec3(cam["playEuler"]);
     stage.initBackOff = cam.Float("initBackOff", 0);
+    stage.queues.at = {0, 0, layout.queues.z};
+    stage.queues.gap = layout.queues.gap;
+    stage.queues.spacing = layout.queues.spacing;
+    stage.queues.walkTime = layout.queues.walkTime;
     auto templateOf = [&](const std::shared_ptr<const LevelFile>& f) {
         auto c = std::make_shared<LevelTemplate::Content>();
         c->file = f;
         c->models = content.models;
         c->vehicleStates = content.vehicleStates;
+        c->passengerStates = content.passengerStates;
         c->stage = stage;
         return LevelTemplate::Make(c);
     };

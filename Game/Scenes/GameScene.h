@@ -13,7 +13,10 @@
 //               "roadPosition": [x, y, z], "roadEuler": [x, y, z],
 //               "zoomDistance": 3, "zoomInTime": 0.6, "zoomOutTime": 0.9,
 //               "levelZoomDistance": 0, "initBackOff": 0},
-//    "tray": {"z": 3.5, "spacing": 1.2, "bases": [{"unlockLevel": 0, "price": 0}, ...]},
+//    "tray": {"z": 3.5, "spacing": 1.2, "baseSize": 1,
+//             "bases": [{"unlockLevel": 0, "price": 0}, ...]},
+//    "queues": {"z": 6.3, "spacing": 0.55, "gap": 0.9, "walkTime": 0.6, "advanceTime": 0.3}
+//              (optional, and so is each of its fields; see BoardLayout),
 //    "road": {"margin": 1.5, "z": 1.5, "upperZ": 5.0},
 //    "paletteMaterials": ["Cell", ...],
 //    "catalogue": "Levels/catalogue.json",

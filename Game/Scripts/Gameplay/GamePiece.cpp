@@ -5,13 +5,17 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Render/ParticleSystem.h"
+#include "Engine/Render/TextLabel.h"
+#include "Engine/Time/Random.h"
 #include "Engine/Tween/Sequence.h"
 #include "Engine/Tween/TransformTweens.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Scripts/Core/HapticManager.h"
+#include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Gameplay/BaseTray.h"
 #include "Game/Scripts/Gameplay/GridCell.h"
 #include "Game/Scripts/Gameplay/LinePiece.h"
+#include "Game/Scripts/Gameplay/PieceLine.h"
 #include "Game/Scripts/Gameplay/Player.h"
 
 using Engine::Vector3;
@@ -147,8 +151,19 @@ void GamePiece::BreakBond() {
 // ---------------------------------------------------------------- states and looks
 
 void GamePiece::Start() {
+    GamePiece* partner = _linkedPiece.Get();
+    if (!partner) return;
     // Level files may name a link on one side only.
-    if (GamePiece* partner = _linkedPiece.Get()) partner->_linkedPiece = this;
+    partner->_linkedPiece = this;
+    // The first of the pair to get here makes the marker and keeps it.
+    if (_bond || partner->_bond) return;
+    Level* level = Level::Instance.Get();
+    Engine::GameObject* bond = level ? level->CreatePieceBond(this, partner) : nullptr;
+    if (!bond) return;
+    const Vector3 along = partner->transform().position() - transform().position();
+    if (along.SqrMagnitude() > 1e-8f) bond->transform().SetRotation(Engine::Quaternion::LookRotation(along));
+    bond->transform().SetParent(&transform(), true);
+    _bond = bond;
 }
 
 void GamePiece::PlayAnim(std::string_view animType) {
@@ -217,16 +232,7 @@ void GamePiece::setTarget(const std::optional<std::vector<GridCell*>>& setPath, 
     ActivateNeighbors();
     HapticManager::Play(HapticTypes::MediumImpact);
     if (_moveSmoke) _moveSmoke->Play();
-    GridCell* cell = _placedOn.Get();
-    if (cell) {
-        if (cell->_tunnel)
-            cell->NextTunnelPiece();
-        else
-            cell->_placedPiece = nullptr;
-    }
-    // _placedOn keeps pointing at the cell left, for undo.
-    _originCell = cell;
-    removed = true;
+    LeaveCell();
     std::vector<Vector3> road;
     for (const auto& e : entryPoints)
         if (e) road.push_back(e->transform().position());
@@ -242,10 +248,166 @@ void GamePiece::setTarget(const std::optional<std::vector<GridCell*>>& setPath, 
     sequence.OnComplete([this] { ArriveOnBase(); });
 }
 
+void GamePiece::LeaveCell() {
+    GridCell* cell = _placedOn.Get();
+    if (cell) {
+        if (cell->_tunnel)
+            cell->NextTunnelPiece();
+        else
+            cell->_placedPiece = nullptr;
+    }
+    // _placedOn keeps pointing at the cell left, for undo.
+    _originCell = cell;
+    removed = true;
+}
+
+void GamePiece::SetBodyEnabled(bool on) {
+    if (auto* body = GetComponent<Engine::BoxCollider>()) body->SetEnabled(on);
+}
+
 void GamePiece::ArriveOnBase() {
     HapticManager::Play(HapticTypes::LightImpact);
     if (_moveSmoke) _moveSmoke->Stop();
     // A parked vehicle cannot be tapped.
-    if (auto* body = GetComponent<Engine::BoxCollider>()) body->SetEnabled(false);
+    SetBodyEnabled(false);
     onBase = true;
+    if (Player* player = Player::Instance.Get()) player->CheckLines();
+}
+
+namespace {
+// A path tween through `points` with the drive's settings.
+Engine::Tween Flight(Engine::Transform& t, std::vector<Vector3> points, float duration) {
+    Engine::PathOptions arc;
+    arc.type = Engine::PathType::CatmullRom;
+    arc.resolution = 10;
+    return Engine::TransformTweens::Path(t, std::move(points), duration, arc);
+}
+
+Vector3 ArcTop(Vector3 from, Vector3 to) { return from + (to - from) * 0.5f + Vector3{0, GamePiece::kArcHeight, 0}; }
+}  // namespace
+
+void GamePiece::setTargetBooster(Engine::Transform* setBase) {
+    if (removed || !setBase) return;
+    ActivateNeighbors();
+    HapticManager::Play(HapticTypes::Selection);
+    EnableOutline();
+    SetBodyEnabled(false);
+    LeaveCell();
+    const Vector3 from = transform().position();
+    const Vector3 to = setBase->position();
+    Flight(transform(), {ArcTop(from, to), to}, kFlightTime)
+        .SetEase(Engine::Ease::Linear)
+        .OnComplete([this] {
+            HapticManager::Play(HapticTypes::LightImpact);
+            transform().SetLocalEulerAngles({0, 180, 0});
+            onBase = true;
+            if (Player* player = Player::Instance.Get()) player->CheckLines();
+        });
+}
+
+void GamePiece::RevertToCell() {
+    Player* player = Player::Instance.Get();
+    if (player) player->canPress = false;
+    for (const auto& ref : _containedPieces) {
+        LinePiece* p = ref.Get();
+        if (!p) continue;
+        p->gameObject().SetActive(true);
+        // Each goes in front of the ones put back before it: one queue's
+        // passengers come back in reverse order of boarding.
+        if (PieceLine* line = p->_parentLine.Get()) {
+            line->_linedPieces.insert(line->_linedPieces.begin(), p);
+            line->UpdateLine();
+        }
+        Engine::TransformTweens::Scale(p->transform(), Vector3::one(), LinePiece::kReturnScaleTime);
+        p->inPlace = false;
+    }
+    _containedPieces.clear();
+    if (_containsText) _containsText->gameObject().SetActive(false);
+    GridCell* origin = _originCell.Get();
+    if (origin && origin->_tunnel) origin->RevertTunnelPiece();
+    if (GridCell* cell = _placedOn.Get()) cell->_placedPiece = this;
+    removed = false;
+    onBase = false;
+    const Vector3 from = transform().position();
+    const Vector3 to = origin ? origin->transform().position() : from;
+    Flight(transform(), {ArcTop(from, to), to}, kFlightTime)
+        .SetEase(Engine::Ease::Linear)
+        .OnComplete([this] {
+            HapticManager::Play(HapticTypes::LightImpact);
+            SetBodyEnabled(true);
+            ReCheckPath();
+            if (Player* p = Player::Instance.Get()) p->canPress = true;
+        });
+    Engine::TransformTweens::Rotate(transform(), Engine::Quaternion::identity(), kUndoTurnTime);
+}
+
+void GamePiece::SwapCell(GridCell* _newTargetCell) {
+    if (!_newTargetCell || removed) return;
+    removed = true;
+    const Vector3 from = transform().position();
+    const Vector3 to = _newTargetCell->transform().position();
+    const Vector3 d = to - from;
+    Vector3 side{d.z, 0, -d.x};
+    const float length = side.Magnitude();
+    side = length > 0.00001f ? side / length : Vector3::zero();
+    Engine::Ref<GridCell> target = _newTargetCell;
+    Flight(transform(), {from + d * 0.5f + Vector3{0, 1, 0} + side * kHopSide, to}, kHopTime).OnComplete([this, target] {
+        HapticManager::Play(HapticTypes::Selection);
+        removed = false;
+        GridCell* cell = target.Get();
+        if (cell) {
+            _placedOn = cell;
+            cell->_placedPiece = this;
+            transform().SetParent(&cell->transform(), true);
+        }
+        ReCheckPath();
+    });
+}
+
+void GamePiece::RemovePiece() {
+    HapticManager::Play(HapticTypes::Success);
+    if (_completeConfetti) _completeConfetti->Play();
+    onBase = false;
+    if (vehicleType == VehicleType::HELICOPTER || vehicleType == VehicleType::PLANE) {
+        static constexpr const char* kPlane[] = {"PlaneTakeOff_01", "PlaneTakeOff_02", "PlaneTakeOff_03"};
+        static constexpr const char* kHelicopter[] = {"HelicopterTakeOff_01", "HelicopterTakeOff_02",
+                                                      "HelicopterTakeOff_03"};
+        const int pick = Engine::Random::Range(0, 3);
+        PlayAnim(vehicleType == VehicleType::PLANE ? kPlane[pick] : kHelicopter[pick]);
+    } else {
+        if (_moveSmoke) _moveSmoke->Play();
+        const Vehicle* model = SelectedModel();
+        const Vector3 at = transform().position();
+        std::vector<Vector3> points;
+        for (Vector3 offset : kExitOffsets) points.push_back(at + offset);
+        Engine::PathOptions drive;
+        drive.type = Engine::PathType::CubicBezier;
+        drive.resolution = 10;
+        drive.faceAlong = true;
+        drive.lookAhead = 0;
+        Engine::Sequence sequence = Engine::Sequence::Create();
+        sequence.Append(Engine::TransformTweens::Path(transform(), std::move(points), model ? model->_exitTime : 1.0f,
+                                                      drive)
+                            .SetEase(Engine::Ease::Linear));
+        sequence.SetTarget(static_cast<const Engine::Object*>(this));
+    }
+    if (BaseTray* tray = BaseTray::Instance.Get()) tray->RemoveFull(this);
+    if (Player* player = Player::Instance.Get()) player->RemoveFull(this);
+}
+
+void GamePiece::UpdatePieceText() {
+    Engine::TextLabel* label = _containsText.Get();
+    if (!label) return;
+    if (onBase) label->gameObject().SetActive(true);
+    const int seated = PiecesInside();
+    label->text = std::to_string(seated);
+    if (seated == _capacity) label->gameObject().SetActive(false);
+}
+
+void GamePiece::GetPickedUp() {
+    if (_swapSymbol) _swapSymbol->SetActive(true);
+}
+
+void GamePiece::GetReturned() {
+    if (_swapSymbol) _swapSymbol->SetActive(false);
 }

@@ -130,6 +130,35 @@ public:
     static std::vector<Engine::Vector3> BuildRoute(const std::vector<GridCell*>& path, Engine::Vector3 base,
                                                    const std::vector<Engine::Vector3>& entryPoints);
 
+    // Straight to a base in a short arc, without the road.
+    void setTargetBooster(Engine::Transform* setBase);
+    // Back from the tray onto the cell it left, its passengers back at the
+    // fronts of their queues.
+    void RevertToCell();
+    // A hop onto another vehicle's cell; swaps come in pairs and the partner's
+    // hop fills the cell left. Only a vehicle standing on its cell hops
+    // (StandsOnCell): one still driving to the tray ignores the call.
+    void SwapCell(GridCell* _newTargetCell);
+    bool StandsOnCell() const { return !removed && _placedOn; }
+    // The last seat is filled: the vehicle leaves and frees its base.
+    void RemovePiece();
+    void UpdatePieceText();
+    // The swap booster's mark on the first vehicle picked.
+    void GetPickedUp();
+    void GetReturned();
+
+    // The departure drive of cars, bikes and buses: a cubic Bezier path in
+    // groups of end point and two controls, as offsets from the base.
+    static constexpr Engine::Vector3 kExitOffsets[6] = {{1, 0, -1},  {0, 0, -1}, {0, 0, -1},
+                                                        {12, 0, -1}, {2, 0, -1}, {12, 0, -1}};
+    // The booster flight and the undo flight: one arc this high over the midpoint.
+    static constexpr float kArcHeight = 2.0f;
+    static constexpr float kFlightTime = 0.25f;
+    static constexpr float kUndoTurnTime = 0.15f;
+    // A swap hop rises one unit and swings this far to the right of its way.
+    static constexpr float kHopSide = 0.6f;
+    static constexpr float kHopTime = 0.25f;
+
 protected:
     void Start() override;
 
@@ -137,8 +166,11 @@ private:
     void SetCapacity();
     void SetModel();
     void ActivateNeighbors();
+    // Off the cell: the next tunnel vehicle takes it, or it is free.
+    void LeaveCell();
     // The drive has reached the base.
     void ArriveOnBase();
+    void SetBodyEnabled(bool on);
     const Vehicle* SelectedModel() const;
     void SetOutline(float value);
 };

@@ -1,10 +1,13 @@
 #pragma once
 // One passenger queue, front first; slot i sits at local (0, 0, _spacing * i).
+// The first _length passengers stand in their slots, the rest wait hidden;
+// when the front one boards, the queue moves up.
 #include <vector>
 
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Object.h"
 
+class GamePiece;
 class LinePiece;
 
 class PieceLine : public Engine::Component {
@@ -14,4 +17,21 @@ public:
     // Visible slots; passengers beyond them wait hidden.
     int _length = 4;
     float _updateSpeed = 1.0f;
+
+    // Sends the front passenger into each boarding candidate it matches,
+    // at most one passenger a candidate; each later candidate sees the new front.
+    void CheckFirstPiece(float passDelay);
+    // False only when the front passenger could board a parked candidate now.
+    bool NoMatchingPiece() const;
+    void UpdateLine();
+
+    // A passenger boards a vehicle of its colour, or of the vehicle's second
+    // colour when it has two.
+    static bool Matches(const LinePiece& passenger, const GamePiece& vehicle);
+
+protected:
+    void Start() override;
+
+private:
+    Engine::Vector3 Slot(int i) const;
 };

@@ -9,11 +9,15 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Time/Random.h"
 #include "Engine/Time/Time.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
 #include "Game/Scripts/Core/HapticManager.h"
+#include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Core/PlayerPrefsManager.h"
 #include "Game/Scripts/Gameplay/BaseTray.h"
 #include "Game/Scripts/Gameplay/GamePiece.h"
 #include "Game/Scripts/Gameplay/GridCell.h"
+#include "Game/Scripts/Gameplay/LinePiece.h"
 #include "Game/Scripts/Gameplay/PieceLine.h"
 #include "Game/Scripts/Gameplay/TrayCell.h"
 
@@ -332,4 +336,153 @@ void Player::ShakeRandomPiece() {
     if (_playingCells.size() < 2) return;
     int i = Engine::Random::Range(0, static_cast<int>(_playingCells.size()));
     if (GridCell* c = _playingCells[i].Get()) c->ShakeTopPiece();
+}
+
+// ---------------------------------------------------------------- boarding and outcome
+
+namespace {
+// Outcomes are reported once: the level ignores the board after it has ended.
+Level* OpenLevel() {
+    Level* level = Level::Instance.Get();
+    return level && !level->_levelEnded ? level : nullptr;
+}
+}  // namespace
+
+void Player::CheckLines() {
+    bool none = true;
+    // By index: boarding may end the level, but never changes this list.
+    for (size_t i = 0; i < _playingLines.size(); ++i) {
+        PieceLine* line = _playingLines[i].Get();
+        if (!line) continue;
+        line->CheckFirstPiece(static_cast<float>(i) * kQueueDelay);
+        none = none && line->NoMatchingPiece();
+    }
+    BaseTray* tray = BaseTray::Instance.Get();
+    if (none && tray && tray->FreeTrayCells() == 0 && tray->NoFullPieces())
+        if (Level* level = OpenLevel()) level->Lose();
+}
+
+void Player::RemoveFull(GamePiece* fullPiece) {
+    // A departed vehicle cannot be undone.
+    thisGamePiece = nullptr;
+    std::erase_if(_playingPieces, [fullPiece](const Engine::Ref<GamePiece>& p) { return p.Get() == fullPiece; });
+    if (_playingPieces.empty())
+        if (Level* level = OpenLevel()) level->Win();
+}
+
+bool Player::PullPieces() {
+    BaseTray* tray = baseTray.Get();
+    if (!tray) return false;
+    std::vector<GamePiece*> options;
+    for (const auto& ref : tray->GamePiecesList)
+        if (GamePiece* v = ref.Get(); v && !v->_boarding && v->onBase && v->_contains() != v->_capacity)
+            options.push_back(v);
+
+    // Everyone waiting whose colour some vehicle on the tray carries on its
+    // left side, queue by queue and front first; the ones in view first.
+    std::vector<LinePiece*> pool;
+    for (const auto& lref : _playingLines)
+        if (PieceLine* line = lref.Get())
+            for (const auto& pref : line->_linedPieces)
+                if (LinePiece* p = pref.Get()) {
+                    bool wanted = false;
+                    for (const auto& vref : tray->GamePiecesList)
+                        wanted = wanted || (vref && vref->thisColor == p->thisColor);
+                    if (wanted) pool.push_back(p);
+                }
+    std::stable_partition(pool.begin(), pool.end(), [](LinePiece* p) { return p->gameObject().activeSelf(); });
+
+    GamePiece* chosen = nullptr;
+    int best = 0;
+    for (GamePiece* v : options) {
+        const int count = static_cast<int>(
+            std::count_if(pool.begin(), pool.end(), [v](LinePiece* p) { return p->thisColor == v->thisColor; }));
+        if (count > best) {
+            best = count;
+            chosen = v;
+        }
+    }
+    if (!chosen) return false;
+    const int free = chosen->_capacity - chosen->_contains();
+    if (free <= 0) return false;
+
+    bool sent = false;
+    for (int n = 0; n < free; ++n) {
+        auto it = std::find_if(pool.begin(), pool.end(), [chosen](LinePiece* p) { return p->thisColor == chosen->thisColor; });
+        if (it == pool.end()) continue;
+        LinePiece* p = *it;
+        pool.erase(it);
+        if (PieceLine* line = p->_parentLine.Get())
+            std::erase_if(line->_linedPieces, [p](const Engine::Ref<LinePiece>& q) { return q.Get() == p; });
+        chosen->_containedPieces.emplace_back(p);
+        if (!p->gameObject().activeSelf()) {
+            // Out of the hidden part of the queue: it steps in just before the front slot.
+            p->transform().SetLocalPosition({Engine::Random::Range(-0.5f, 0.5f), 0, -0.5f});
+            p->gameObject().SetActive(true);
+        }
+        p->RunAnim();
+        p->MovePiece(chosen, 0, true);
+        for (const auto& lref : _playingLines)
+            if (PieceLine* line = lref.Get()) line->UpdateLine();
+        sent = true;
+    }
+    return sent;
+}
+
+bool Player::RevertMove() {
+    GamePiece* last = thisGamePiece.Get();
+    if (last && last->onBase && !last->_boarding && last->PiecesInside() == last->_contains()) {
+        if (BaseTray* tray = baseTray.Get()) tray->RevertPiece(last);
+        last->RevertToCell();
+        thisGamePiece = nullptr;
+        _isIdle = false;
+        _idleCounter = 0;
+        ReCheckAllPaths();
+        return true;
+    }
+    ReCheckAllPaths();
+    return false;
+}
+
+void Player::SetTargetBooster(GamePiece* boostedPiece) {
+    if (!boostedPiece || boostedPiece->removed) return;
+    BaseTray::BaseContent* slot = getFreeBase();
+    if (!slot || !slot->baseTransform) {
+        boostedPiece->PlayAnim("GamePieceNoPath");
+        return;
+    }
+    baseTray->GamePiecesList.emplace_back(boostedPiece);
+    slot->contentTransform = boostedPiece;
+    thisGamePiece = boostedPiece;
+    boostedPiece->setTargetBooster(&slot->baseTransform->transform());
+    ReCheckAllPaths();
+    _isIdle = false;
+    _idleCounter = 0;
+}
+
+void Player::ClearBases() {
+    if (BaseTray* tray = baseTray.Get()) tray->ClearAll();
+}
+
+void Player::ClearBasesBooster() {
+    thisGamePiece = nullptr;
+    if (BaseTray* tray = baseTray.Get()) tray->ClearAllBooster();
+}
+
+void Player::ClearPlayingField() {
+    for (const auto& ref : _playingCells)
+        if (GridCell* c = ref.Get()) c->ClearCell();
+}
+
+void Player::SpawnPopUp(int sum, Engine::Transform* point, Vector3 _offset, Vector3 _scale) {
+    Engine::GameObject* canvas = _popUpCanvas.Get();
+    Engine::Camera* camera = Engine::Camera::main();
+    if (!_moneyPopUp.build || !canvas || !point || !camera) return;
+    Engine::GameObject* popUp = Engine::Instantiate(_moneyPopUp, &canvas->transform());
+    if (auto* rect = popUp->GetComponent<Engine::UI::RectTransform>())
+        rect->SetPosition(camera->WorldToScreenPoint(point->position() + _offset));
+    popUp->transform().SetLocalRotation(Engine::Quaternion::identity());
+    popUp->transform().SetLocalScale(_scale);
+    if (!popUp->children().empty())
+        if (auto* label = popUp->children().front()->GetComponent<Engine::UI::Text>()) label->text = std::to_string(sum);
 }

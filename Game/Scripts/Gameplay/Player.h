@@ -11,6 +11,7 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Routine.h"
+#include "Engine/Scene/Scene.h"
 #include "Game/Scripts/Gameplay/BaseTray.h"
 
 namespace Engine {
@@ -41,7 +42,7 @@ public:
     bool _isIdle = false;
     float _idleCounter = 0;
     bool _blockTaps = false;
-    Engine::Ref<Engine::GameObject> _moneyPopUp;
+    Engine::Prefab _moneyPopUp;
     Engine::Ref<Engine::GameObject> _popUpCanvas;
     Engine::Ref<Engine::BoxCollider> _inputBlocker;
     std::vector<GridCell*> _openList;
@@ -73,6 +74,30 @@ public:
 
     // The first slot, in tray order, whose base is usable and holds no vehicle.
     BaseTray::BaseContent* getFreeBase() const;
+
+    // Every queue's front boards what it can (queue i after i x 0.1 s), then
+    // the loss check: every usable base taken, every parked vehicle arrived
+    // with seats to give, and no queue front able to board any of them.
+    void CheckLines();
+    // A full vehicle has departed; the last of the starting ones wins.
+    void RemoveFull(GamePiece* fullPiece);
+    // Fills the parked vehicle that most passengers anywhere in the queues
+    // are waiting for (the earliest sent on a tie). True when anyone was sent.
+    bool PullPieces();
+    // Sends the last sent vehicle back to its cell. Refused (false) unless it
+    // is parked and every passenger given to it sits inside: one still on
+    // the way would be sent back while its walk keeps running.
+    bool RevertMove();
+    // Flies a vehicle straight to the first free base.
+    void SetTargetBooster(GamePiece* boostedPiece);
+    void ClearBases();
+    void ClearBasesBooster();
+    void ClearPlayingField();
+    // A coin pop-up of `sum` over `point` on the pop-up canvas.
+    void SpawnPopUp(int sum, Engine::Transform* point, Engine::Vector3 _offset, Engine::Vector3 _scale);
+
+    // Queue i starts boarding this many seconds after queue i - 1.
+    static constexpr float kQueueDelay = 0.1f;
 
     // The column check's box: a segment 40 units long across the board's rows.
     static constexpr Engine::Vector3 kColumnHalfExtents{0, 0, 20};

@@ -1,5 +1,7 @@
 #pragma once
-// One base of the tray; locked until the saved level index reaches its unlock level.
+// One base of the tray; locked until the saved level index reaches its unlock
+// level. A locked base shows its lock, its unlock level and its price, and a
+// tap on it flashes the lock.
 #include <memory>
 
 #include "Engine/Render/Material.h"
@@ -19,7 +21,20 @@ public:
     Engine::Ref<Engine::MeshRenderer> _meshRenderer;
     std::shared_ptr<Engine::Material> _unlockedMat;
     std::shared_ptr<Engine::Material> _lockedMat;
+    // Rests at kLockIconScale; the flash starts from there.
     Engine::Ref<Engine::GameObject> _lockIcon;
     Engine::Ref<Engine::TextLabel> _unlockLevelText;
     Engine::Ref<Engine::TextLabel> _unlockPriceText;
+
+    static constexpr float kLockIconScale = 0.13f;
+
+    void UpdateCell();
+
+protected:
+    void Update() override;
+
+private:
+    void FlashPrice();
+
+    bool pressed_ = false;
 };

@@ -11,11 +11,14 @@
 #include "Engine/Render/Mesh.h"
 #include "Engine/Render/MeshBuilder.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/TextLabel.h"
 #include "Engine/Scene/Scene.h"
 #include "Game/Scripts/Gameplay/GamePiece.h"
 #include "Game/Scripts/Gameplay/GridCell.h"
 #include "Game/Scripts/Gameplay/Set_Cell_Neighbors.h"
+#include "Game/Scripts/Visuals/BlockPalette.h"
+#include "Game/Scripts/Visuals/VehicleVisual.h"
 
 using Engine::GameObject;
 using Engine::MaterialPtr;
@@ -24,11 +27,6 @@ using Engine::Vector3;
 using At = LevelFile::At;
 
 namespace {
-
-// The vehicles' paint, one per colour; palettes recolour these shared materials by name.
-constexpr uint32_t kPaint[GamePiece::kBlockColorCount] = {
-    0xF4F4F0, 0xFFD93B, 0xFFB627, 0xFF8C1A, 0xFF5A2B, 0xE8333A, 0xFF6FB1,
-    0xC39BFF, 0x7B3FD1, 0x2548C9, 0x4FC3F7, 0x1E8C4E, 0x8BE05A, 0x2B2B33};
 
 MaterialPtr SharedPaint(const std::string& name, uint32_t rgb) {
     if (MaterialPtr m = Engine::Material::FindShared(name)) return m;
@@ -39,18 +37,6 @@ MaterialPtr SharedPaint(const std::string& name, uint32_t rgb) {
 
 MeshPtr Shape(Engine::Mesh mesh) { return std::make_shared<Engine::Mesh>(std::move(mesh)); }
 
-// Body proportions per model: width, height, length.
-Vector3 BodySize(GamePiece::VehicleType t) {
-    switch (t) {
-        case GamePiece::VehicleType::PLANE: return {0.8f, 0.3f, 0.75f};
-        case GamePiece::VehicleType::CAR: return {0.56f, 0.36f, 0.76f};
-        case GamePiece::VehicleType::HELICOPTER: return {0.56f, 0.46f, 0.7f};
-        case GamePiece::VehicleType::BIKE: return {0.32f, 0.4f, 0.7f};
-        case GamePiece::VehicleType::BUS: return {0.68f, 0.5f, 0.86f};
-    }
-    return {0.6f, 0.4f, 0.8f};
-}
-
 GameObject* Node(const std::string& name, Engine::Transform& parent, Vector3 at = {}) {
     GameObject* g = GameObject::Create(name, &parent);
     g->transform().SetLocalPosition(at);
@@ -59,6 +45,58 @@ GameObject* Node(const std::string& name, Engine::Transform& parent, Vector3 at 
 
 Engine::MeshRenderer* Draw(GameObject& g, MeshPtr mesh, MaterialPtr material) {
     return g.AddComponent<Engine::MeshRenderer>(std::move(mesh), std::move(material));
+}
+
+// The smoke behind a driving vehicle.
+Engine::ParticleSystem* Smoke(Engine::Transform& parent) {
+    GameObject* g = Node("Smoke", parent, {0, 0.2f, -0.4f});
+    auto* puff = g->AddComponent<Engine::ParticleSystem>();
+    puff->rateOverTime = 16;
+    puff->looping = true;
+    puff->startSpeed = {0.3f, 0.6f};
+    puff->startLifetime = {0.5f, 0.8f};
+    puff->startSize = {0.1f, 0.18f};
+    puff->endSize = 2.4f;
+    puff->coneAngle = 50;
+    puff->startColors = {Engine::Color(1, 1, 1, 0.85f)};
+    return puff;
+}
+
+// The burst of a full vehicle leaving.
+Engine::ParticleSystem* Confetti(Engine::Transform& parent) {
+    GameObject* g = Node("Confetti", parent, {0, 0.5f, 0});
+    auto* confetti = g->AddComponent<Engine::ParticleSystem>();
+    confetti->look = Engine::ParticleSystem::Look::Confetti;
+    confetti->bursts = {{0.0f, 45}};
+    confetti->duration = 1.0f;
+    confetti->startSpeed = {3.0f, 5.0f};
+    confetti->startLifetime = {1.0f, 1.6f};
+    confetti->startSize = {0.1f, 0.16f};
+    confetti->coneAngle = 35;
+    confetti->gravity = 6;
+    confetti->drag = 1.2f;
+    confetti->endAlpha = 0.6f;
+    using C = GamePiece::BlockColor;
+    confetti->startColors = {BlockPalette::Paint(C::YELLOW), BlockPalette::Paint(C::PINK),
+                             BlockPalette::Paint(C::BLUE_LIGHT), BlockPalette::Paint(C::GREEN_LIGHT),
+                             BlockPalette::Paint(C::PURPLE_LIGHT)};
+    return confetti;
+}
+
+// The puff of a cover coming off.
+Engine::ParticleSystem* Puff(Engine::Transform& parent) {
+    GameObject* g = Node("Uncover", parent, {0, 0.3f, 0});
+    auto* puff = g->AddComponent<Engine::ParticleSystem>();
+    puff->bursts = {{0.0f, 18}};
+    puff->duration = 0.5f;
+    puff->startSpeed = {1.0f, 2.0f};
+    puff->startLifetime = {0.4f, 0.7f};
+    puff->startSize = {0.14f, 0.24f};
+    puff->endSize = 2.0f;
+    puff->coneAngle = 80;
+    puff->drag = 2.0f;
+    puff->startColors = {Engine::Color(1, 1, 1, 0.9f), BlockPalette::kCover};
+    return puff;
 }
 
 // One vehicle standing at the local origin of `parent`.
@@ -79,51 +117,44 @@ GamePiece* MakeVehicle(const LevelFile::VehicleLook& look, Engine::Transform& pa
     piece->_hidden = look.hidden;
     piece->entrySpeed = models.Of(look.type).entrySpeed;
 
+    // The animator moves the model, tweens move the vehicle: a take-off
+    // carries the model away while the vehicle itself stays on its base.
     GameObject* visual = Node("Visual", g->transform());
     auto* anim = visual->AddComponent<Engine::Animator>();
     anim->SetController(states);
     piece->_anim = anim;
-
-    std::vector<MaterialPtr> paints;
-    for (int c = 0; c < GamePiece::kBlockColorCount; ++c)
-        paints.push_back(SharedPaint(
-            "Vehicle " + std::string(GamePiece::ColorName(static_cast<GamePiece::BlockColor>(c))), kPaint[c]));
-    piece->_vehicles.resize(GamePiece::kVehicleTypeCount);
+    piece->_vehicles = VehicleVisual::BuildAll(visual->transform());
     for (int t = 0; t < GamePiece::kVehicleTypeCount; ++t) {
         auto type = static_cast<GamePiece::VehicleType>(t);
-        GamePiece::Vehicle& rec = piece->_vehicles[t];
-        rec._vehicleCapacity = models.Of(type).capacity;
-        rec._exitTime = models.Of(type).exitTime;
-        rec._materials = paints;
-        // Only the chosen model is ever shown, so only it gets parts.
-        if (type != look.type) continue;
-        Vector3 size = BodySize(type);
-        GameObject* root = Node(std::string(GamePiece::TypeName(type)), visual->transform());
-        rec._parent = root;
-        Vector3 half{size.x * 0.5f, size.y, size.z};
-        MeshPtr halfMesh = Shape(Engine::MeshBuilder::RoundedBox(half, 0.06f));
-        GameObject* left = Node("Left", root->transform(), {-size.x * 0.25f, size.y * 0.5f, 0});
-        GameObject* right = Node("Right", root->transform(), {size.x * 0.25f, size.y * 0.5f, 0});
-        rec._leftSide.emplace_back(Draw(*left, halfMesh, paints[static_cast<int>(look.color)]));
-        rec._rightSide.emplace_back(Draw(*right, halfMesh, paints[static_cast<int>(piece->secondColor)]));
-        GameObject* cover = Node("Cover", root->transform(), {0, size.y * 0.5f, 0});
-        Draw(*cover, Shape(Engine::MeshBuilder::RoundedBox(size * 1.04f, 0.08f)), SharedPaint("Vehicle Cover", 0x9AA3AE));
-        rec._cover = cover;
+        piece->_vehicles[t]._vehicleCapacity = models.Of(type).capacity;
+        piece->_vehicles[t]._exitTime = models.Of(type).exitTime;
     }
     piece->Configure();
-    return piece;
-}
 
-GameObject* MakeBond(GamePiece& a, GamePiece& b) {
-    // Halfway between the two, owned by the first of the pair.
-    Vector3 mid = a.transform().position() + (b.transform().position() - a.transform().position()) * 0.5f;
-    GameObject* bond = GameObject::Create("Bond", &a.transform());
-    bond->transform().SetPosition(mid + Vector3{0, 0.35f, 0});
-    Vector3 d = b.transform().position() - a.transform().position();
-    float length = std::max(0.2f, d.Magnitude() - 0.6f);
-    bond->transform().SetRotation(Engine::Quaternion::LookRotation(d.SqrMagnitude() > 0 ? d : Vector3::forward()));
-    Draw(*bond, Shape(Engine::MeshBuilder::RoundedBox({0.12f, 0.12f, length}, 0.05f)), SharedPaint("Bond", 0x3A3F47));
-    return bond;
+    piece->_moveSmoke = Smoke(g->transform());
+    piece->_completeConfetti = Confetti(visual->transform());
+    piece->_uncoverPuff = Puff(g->transform());
+
+    GameObject* count = Node("Seated", g->transform(), {0, 1.1f, 0});
+    auto* label = count->AddComponent<Engine::TextLabel>();
+    label->faceCamera = true;
+    label->heavy = true;
+    label->characterSize = 0.6f;
+    label->color = Engine::Color::white();
+    label->shadowColor = Engine::Color::Hex(0x2f3550, 0.85f);
+    count->SetActive(false);
+    piece->_containsText = label;
+
+    GameObject* mark = Node("Swap", g->transform(), {0, 0.95f, 0});
+    auto* arrows = mark->AddComponent<Engine::TextLabel>();
+    arrows->text = "<>";
+    arrows->faceCamera = true;
+    arrows->heavy = true;
+    arrows->characterSize = 0.4f;
+    arrows->color = BlockPalette::kLock;
+    mark->SetActive(false);
+    piece->_swapSymbol = mark;
+    return piece;
 }
 
 }  // namespace
@@ -209,14 +240,12 @@ void LevelBuilder::BuildTree(GameObject& root) const {
     std::vector<GamePiece*> pieces;
     for (const LevelFile::Vehicle& v : file_.vehicles)
         pieces.push_back(MakeVehicle(v, cells.at({v.at.x, v.at.y})->transform(), models_, states_));
+    // The first of a pair to start makes the bond marker (GamePiece::Start).
     for (size_t i = 0; i < file_.vehicles.size(); ++i) {
         const auto& link = file_.vehicles[i].link;
         if (!link) continue;
-        for (size_t j = 0; j < file_.vehicles.size(); ++j) {
-            if (file_.vehicles[j].at != *link) continue;
-            pieces[i]->_linkedPiece = pieces[j];
-            if (j > i) pieces[i]->_bond = MakeBond(*pieces[i], *pieces[j]);
-        }
+        for (size_t j = 0; j < file_.vehicles.size(); ++j)
+            if (file_.vehicles[j].at == *link) pieces[i]->_linkedPiece = pieces[j];
     }
     for (const LevelFile::Tunnel& t : file_.tunnels) {
         GridCell* mouth = cells.at({t.at.x, t.at.y});

@@ -11,6 +11,7 @@
 #include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Levels/LevelBuilder.h"
 #include "Game/Scripts/Levels/LevelFileSource.h"
+#include "Game/Scripts/Visuals/BoardDecor.h"
 
 using Engine::GameObject;
 using Engine::Quaternion;
@@ -56,13 +57,9 @@ Vector3 LevelTemplate::Frame(const std::vector<Vector3>& points, Quaternion rota
 }
 
 Engine::Prefab LevelTemplate::BondMarker() {
-    return {"Bond", [](GameObject& root) {
-                static const auto mesh =
-                    std::make_shared<Engine::Mesh>(Engine::MeshBuilder::RoundedBox({0.3f, 0.12f, 0.3f}, 0.05f));
-                GameObject* body = GameObject::Create("Marker", &root.transform());
-                body->transform().SetLocalPosition({0, 0.35f, 0});
-                body->AddComponent<Engine::MeshRenderer>(mesh, Engine::Material::Shared("Bond"));
-            }};
+    // A chain one cell long along the marker's z axis; the vehicle that owns
+    // it turns it toward its partner.
+    return {"Bond", [](GameObject& root) { BoardDecor::BondMarker(root.transform(), {0, 0, -0.5f}, {0, 0, 0.5f}); }};
 }
 
 void LevelTemplate::BuildInto(GameObject& root, const Content& content) {
@@ -75,6 +72,7 @@ void LevelTemplate::BuildInto(GameObject& root, const Content& content) {
 
     Engine::Transform* lines = root.transform().Find(kLinesName);
     if (!lines) lines = &GameObject::Create(kLinesName, &root.transform())->transform();
+    QueueBuilder::Build(*lines, file, content.stage.queues, content.passengerStates);
 
     // Everything that must be seen: every cell's corners, the queues, and the stage.
     std::vector<Vector3> view = content.stage.keepInView;
@@ -83,7 +81,13 @@ void LevelTemplate::BuildInto(GameObject& root, const Content& content) {
         for (float dx : {-0.5f, 0.5f})
             for (float dz : {-0.5f, 0.5f}) view.push_back(p + Vector3{dx, 0, dz});
     }
-    for (const auto& child : lines->gameObject().children()) view.push_back(child->transform().localPosition());
+    // Each queue from its front slot to its last visible one.
+    for (size_t q = 0; q < file.queues.size() && q < lines->gameObject().children().size(); ++q) {
+        const Engine::Transform& t = lines->gameObject().children()[q]->transform();
+        const float spacing = file.queues[q].spacing.value_or(content.stage.queues.spacing);
+        view.push_back(t.localPosition());
+        view.push_back(t.localPosition() + Vector3{0, 0, spacing * static_cast<float>(file.queues[q].length - 1)});
+    }
     const float aspect = Engine::Screen::height() > 0
                              ? static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height())
                              : 9.0f / 16.0f;

@@ -10,6 +10,7 @@
 #include "Engine/Math/Math.h"
 #include "Engine/Scene/Scene.h"
 #include "Game/Scripts/Levels/LevelFile.h"
+#include "Game/Scripts/Levels/QueueBuilder.h"
 #include "Game/Scripts/Levels/VehicleModels.h"
 
 class Level;
@@ -27,12 +28,15 @@ public:
         Engine::Vector3 playEuler{62, 0, 0};
         // How much further back the camera starts when play begins.
         float initBackOff = 0.0f;
+        // Where the queues stand when the file leaves it open, local to the level.
+        QueueBuilder::Layout queues;
     };
 
     struct Content {
         std::shared_ptr<const LevelFile> file;
         std::shared_ptr<const VehicleModels> models;
         std::shared_ptr<const Engine::AnimatorController> vehicleStates;
+        QueueBuilder::States passengerStates;
         Stage stage;
     };
 

@@ -28,7 +28,7 @@ struct LevelFixture : TestSupport::SceneFixture {
             "goals.json"));
         content->models = std::make_shared<const VehicleModels>(
             VehicleModels::Load(std::filesystem::path(COMMUTE_DEFAULT_ASSETS) / "Vehicles.json"));
-        content->vehicleStates = Commute::BoardScene::LoadVehicleStates(
+        content->vehicleStates = Commute::BoardScene::LoadStates(
             std::filesystem::path(COMMUTE_DEFAULT_ASSETS) / "Animations" / "Vehicle.json");
         level = Engine::Instantiate(LevelTemplate::Make(content))->GetComponent<Level>();
         level->_uiGoals = ui;

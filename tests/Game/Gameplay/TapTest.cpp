@@ -71,12 +71,15 @@ TEST(TapTest, BlockedTapsAndLockedInputIgnoreTheBoard) {
 }
 
 TEST(TapTest, AFullTrayShakesOnPressAndSendsNothing) {
-    PlayedLevel L("sends.json");
-    L.parts.player->canPress = false;
-    L.Press(0, 1);
-    EXPECT_EQ(L.State(L.Vehicle(0, 1)), "GamePieceNoPath");
-    L.Release(0, 1);
-    EXPECT_FALSE(L.Vehicle(0, 1)->removed);
+    PlayedLevel L("full_tray.json");
+    // Four open bases, all promised while the vehicles are still on their way.
+    for (int col = 0; col < 4; ++col) L.Tap(col, 0);
+    L.Press(4, 0);
+    EXPECT_FALSE(L.parts.player->canPress);
+    EXPECT_EQ(L.State(L.Vehicle(4, 0)), "GamePieceNoPath");
+    L.Release(4, 0);
+    EXPECT_FALSE(L.Vehicle(4, 0)->removed);
+    EXPECT_EQ(L.parts.tray->OccupiedTrayCells(), 4);
 }
 
 TEST(TapTest, LinkedPairsLeaveRightHandFirstOnlyWithClearColumnsAndTwoBases) {
@@ -106,6 +109,8 @@ TEST(TapTest, LinkedPairsLeaveRightHandFirstOnlyWithClearColumnsAndTwoBases) {
 struct PairCase {
     const char* fixture;
     const char* what;
+    // Vehicles on the exit row right of the pair, sent first to use up bases.
+    int fillers;
 };
 
 class StuckPairTest : public ::testing::TestWithParam<PairCase> {};
@@ -115,6 +120,9 @@ class StuckPairTest : public ::testing::TestWithParam<PairCase> {};
 // but obstacles wall both vehicles in.
 TEST_P(StuckPairTest, ShakesBothAndHoldsNoBase) {
     PlayedLevel L(GetParam().fixture);
+    for (int i = 0; i < GetParam().fillers; ++i) L.Tap(2 + i, 0);
+    L.Settle();
+    ASSERT_EQ(L.parts.tray->OccupiedTrayCells(), GetParam().fillers) << GetParam().what;
     GamePiece* left = L.Vehicle(0, L.file.rowCount - 1);
     GamePiece* right = L.Vehicle(1, L.file.rowCount - 1);
     L.Tap(1, L.file.rowCount - 1);
@@ -122,36 +130,42 @@ TEST_P(StuckPairTest, ShakesBothAndHoldsNoBase) {
     EXPECT_FALSE(right->removed) << GetParam().what;
     EXPECT_EQ(L.State(left), "GamePieceNoPath") << GetParam().what;
     EXPECT_EQ(L.State(right), "GamePieceNoPath") << GetParam().what;
-    EXPECT_EQ(L.parts.tray->OccupiedTrayCells(), 0) << GetParam().what;
-    EXPECT_TRUE(L.parts.player->baseTray->GamePiecesList.empty()) << GetParam().what;
+    EXPECT_EQ(L.parts.tray->OccupiedTrayCells(), GetParam().fillers) << GetParam().what;
+    EXPECT_EQ(L.parts.player->baseTray->GamePiecesList.size(), static_cast<size_t>(GetParam().fillers))
+        << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StuckPairTest,
-                         ::testing::Values(PairCase{"pair_one_base.json", "one free base"},
-                                           PairCase{"pair_walled.json", "clear columns, no way out"}));
+                         ::testing::Values(PairCase{"pair_one_base.json", "one free base", 3},
+                                           PairCase{"pair_walled.json", "clear columns, no way out", 0}));
 
 }  // namespace
 
 namespace {
 
 TEST(IdleTest, TheIdleFlagRisesFiveSecondsAfterTheLastSendOnlyWhileTapsArePossible) {
-    PlayedLevel L("sends.json");
-    Player* p = L.parts.player;
-    L.Tap(0, 1);
-    EXPECT_FALSE(p->_isIdle);
-    L.Step(290);  // 4.83 s after the send
-    EXPECT_FALSE(p->_isIdle);
-    // A full tray stops the count.
-    p->canPress = false;
-    L.Step(60);
-    EXPECT_FALSE(p->_isIdle);
-    p->canPress = true;
-    L.Step(12);
-    EXPECT_TRUE(p->_isIdle);
-    // A send starts the count again.
-    L.Tap(1, 2);
-    EXPECT_FALSE(p->_isIdle);
-    EXPECT_LT(p->_idleCounter, 0.05f);
+    {
+        PlayedLevel L("sends.json");
+        Player* p = L.parts.player;
+        L.Tap(0, 1);
+        EXPECT_FALSE(p->_isIdle);
+        L.Step(290);  // 4.83 s after the send
+        EXPECT_FALSE(p->_isIdle);
+        L.Step(12);
+        EXPECT_TRUE(p->_isIdle);
+        // A send starts the count again.
+        L.Tap(1, 2);
+        EXPECT_FALSE(p->_isIdle);
+        EXPECT_LT(p->_idleCounter, 0.05f);
+    }
+    {
+        // A full tray stops the count.
+        PlayedLevel L("full_tray.json");
+        for (int col = 0; col < 4; ++col) L.Tap(col, 0);
+        L.Step(400);
+        EXPECT_FALSE(L.parts.player->_isIdle);
+        EXPECT_LT(L.parts.player->_idleCounter, 0.1f);
+    }
 }
 
 }  // namespace
