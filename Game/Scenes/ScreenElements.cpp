@@ -229,10 +229,10 @@ UIUpgrade* ScreenElements::BuildUpgradePanel(GameObject& node, const std::vector
     UiKit::Card("Panel", root, Place::Fill(), UiKit::kWhite, 48);
     auto* panel = root->AddComponent<UIUpgrade>();
     panel->_listPrices = prices;
-    UiKit::Label("Title", root, Place::At({0.5f, 1}, {0, -16}, {340, 60}), "Garage", 44, UiKit::kInkSoft);
-    panel->_textCurUpgrade = UiKit::Label("Level", root, Place::At({0.5f, 1}, {0, -74}, {340, 64}), "0/0", 56);
+    UiKit::Label("Title", root, Place::At({0.5f, 1}, {0, -12}, {340, 52}), "Garage", 42, UiKit::kInkSoft);
+    panel->_textCurUpgrade = UiKit::Label("Level", root, Place::At({0.5f, 1}, {0, -58}, {340, 60}), "0/0", 58);
 
-    Place buttonPlace = Place::At({0.5f, 0}, {0, 22}, {300, 100});
+    Place buttonPlace = Place::At({0.5f, 0}, {0, 22}, {300, 92});
     Engine::UI::Button* buy = UiKit::PillButton("UpgradeButton", root, buttonPlace, UiKit::kGreen, "", 50);
     panel->_button = buy;
     GameObject* can = UiKit::Box("CanUpgrade", &buy->gameObject(), Place::Fill());
@@ -293,14 +293,14 @@ Engine::UI::Button* EndButton(GameObject& card, const std::string& name, Color c
 Engine::Prefab FlyingCoin() {
     return {"FlyingCoin", [](GameObject& root) {
                 root.AddComponent<Engine::UI::RectTransform>()->SetSizeDelta({96, 96});
-                UiKit::Coin("Face", &root, Place::Fill());
+                UiKit::CoinInto(root, 96);
             }};
 }
 
 }  // namespace
 
 UIWinScreen* ScreenElements::BuildWinScreen(GameObject& node, GameObject* coinTarget) {
-    EndScreenParts parts = EndScreen(node, "Level Complete!", UiKit::kGreen, {880, 820});
+    EndScreenParts parts = EndScreen(node, "Level Complete!", UiKit::kGreen, {880, 940});
     auto* screen = parts.root->AddComponent<UIWinScreen>();
     screen->_animator = parts.animator;
     screen->_canvas = parts.root;
@@ -308,10 +308,15 @@ UIWinScreen* ScreenElements::BuildWinScreen(GameObject& node, GameObject* coinTa
     screen->_incrementCoinsCounterSoundProfile = SoundProfile::Load("Sounds/Profiles/CoinTick");
     if (coinTarget) screen->_coinNeedPos = coinTarget->GetComponent<Engine::UI::RectTransform>();
 
-    UiKit::Label("Subtitle", parts.card, Place::At({0.5f, 1}, {0, -150}, {800, 80}), "Great parking!", 56,
+    UiKit::Label("Subtitle", parts.card, Place::At({0.5f, 1}, {0, -140}, {800, 80}), "Great parking!", 56,
                  UiKit::kInkSoft);
+    GameObject* stars = UiKit::Box("Stars", parts.card, Place::At({0.5f, 1}, {0, -250}, {600, 200}));
+    const Color gold = Color::Hex(0xffc83d);
+    UiKit::Label("Left", stars, Place::Center({-190, -20}, {160, 160}), "\u2605", 150, gold);
+    UiKit::Label("Middle", stars, Place::Center({0, 10}, {200, 200}), "\u2605", 200, gold);
+    UiKit::Label("Right", stars, Place::Center({190, -20}, {160, 160}), "\u2605", 150, gold);
     // The reward: a coin and "+20", in a pale gold pill.
-    GameObject* reward = UiKit::Box("Reward", parts.card, Place::Center({0, 40}, {520, 190}));
+    GameObject* reward = UiKit::Box("Reward", parts.card, Place::Center({0, -90}, {520, 190}));
     auto* coins = reward->AddComponent<UIWinScreenCoins>();
     Engine::UI::CanvasGroup* rewardGroup = Group(*reward, 0);
     UiKit::Fill(reward, Color::Hex(0xfff3cf), 95);
@@ -332,10 +337,19 @@ UIWinScreen* ScreenElements::BuildWinScreen(GameObject& node, GameObject* coinTa
 }
 
 UILoseScreen* ScreenElements::BuildLoseScreen(GameObject& node) {
-    EndScreenParts parts = EndScreen(node, "Out of Space!", UiKit::kOrange, {880, 760});
+    EndScreenParts parts = EndScreen(node, "Out of Space!", UiKit::kOrange, {880, 900});
     auto* screen = parts.root->AddComponent<UILoseScreen>();
     screen->_animator = parts.animator;
-    GameObject* moves = UiKit::Box("MovesText", parts.card, Place::Center({0, 40}, {800, 300}));
+    // A parking sign with a red "full" badge.
+    GameObject* sign = UiKit::Card("ParkingSign", parts.card, Place::At({0.5f, 1}, {0, -180}, {190, 190}),
+                                   Color::Hex(0x3d7bf5), 40);
+    UiKit::Label("P", sign, Place::Fill(), "P", 150, UiKit::kWhite);
+    GameObject* full = UiKit::Box("Full", sign, Place::At({1, 1}, {20, 20}, {84, 84}));
+    Engine::UI::Image* fullImage = UiKit::Fill(full, UiKit::kRed, 42);
+    fullImage->outlineColor = UiKit::kWhite;
+    fullImage->outlineWidth = 7;
+    UiKit::Label("Cross", full, Place::Fill(), "\u2715", 52, UiKit::kWhite);
+    GameObject* moves = UiKit::Box("MovesText", parts.card, Place::Center({0, -50}, {800, 200}));
     UiKit::Label("Line1", moves, Place::Center({0, 60}, {800, 90}), "The parking is full", 64, UiKit::kInk);
     UiKit::Label("Line2", moves, Place::Center({0, -30}, {800, 80}), "and nobody can board.", 52, UiKit::kInkSoft);
     screen->_textMoves = moves;

@@ -123,28 +123,31 @@ void TutorialStages::Build(Tutorial& tutorial, const std::vector<LevelFile::Tuto
         const Target target = Resolve(spec, level);
         GameObject* root = UiKit::Box("Stage " + std::to_string(i + 1), &tutorial.gameObject(), Place::Fill());
 
-        GameObject* cut = UiKit::Box("CutOut", root, Place::Center({}, target.hole));
-        cut->AddComponent<Engine::UI::RectMask>();
-        UiKit::Fill(cut, Engine::Color::clear(), target.radius);
-        auto* dim = UiKit::Box("Dim", cut, Place::Center({}, {8000, 8000}))->AddComponent<CutoutMaskUI>();
+        // The frame goes where the hand points; the hole in the dimmed layer
+        // is the mask inside it, the ring and the tap area sit on top.
+        GameObject* frame = UiKit::Box("CutOut", root, Place::Center({}, target.hole));
+        GameObject* hole = UiKit::Box("Hole", frame, Place::Fill());
+        hole->AddComponent<Engine::UI::RectMask>();
+        UiKit::Fill(hole, Engine::Color::clear(), target.radius);
+        auto* dim = UiKit::Box("Dim", hole, Place::Center({}, {8000, 8000}))->AddComponent<CutoutMaskUI>();
         dim->color = Engine::Color::Hex(0x18203f, 0.45f);
         dim->raycastTarget = false;
-        Engine::UI::Image* ring = UiKit::Fill(UiKit::Box("Ring", cut, Place::Fill()), Engine::Color::clear(), target.radius);
+        Engine::UI::Image* ring = UiKit::Fill(UiKit::Box("Ring", frame, Place::Fill()), Engine::Color::clear(), target.radius);
         ring->outlineColor = UiKit::kWhite;
         ring->outlineWidth = 8;
 
         if (target.booster > 0) {
-            GameObject* grant = UiKit::Box("GrantBooster", cut, Place::Fill());
+            GameObject* grant = UiKit::Box("GrantBooster", frame, Place::Fill());
             UiKit::Fill(grant, Engine::Color::clear(), target.radius, true);
             auto* button = grant->AddComponent<Engine::UI::Button>();
             auto* add = grant->AddComponent<AddBoosters>();
             add->_button = button;
             add->_boosterType = static_cast<BoosterType>(target.booster);
             add->_addAmount = kGrantAmount;
-            GameObject* badge = UiKit::Card("FreeBadge", grant, Place::At({0.5f, 1}, {0, 70}, {220, 76}), UiKit::kGreen, 38);
+            GameObject* badge = UiKit::Card("FreeBadge", frame, Place::At({0.5f, 1}, {0, 60}, {230, 76}), UiKit::kGreen, 38);
             UiKit::Label("Caption", badge, Place::Fill(), "+" + std::to_string(kGrantAmount) + " FREE", 44, UiKit::kWhite);
         } else {
-            GameObject* tap = UiKit::Box("SkipTutorialHint", cut, Place::Fill());
+            GameObject* tap = UiKit::Box("SkipTutorialHint", frame, Place::Fill());
             UiKit::Fill(tap, Engine::Color::clear(), target.radius, true);
             tap->AddComponent<SkipTutorialHint>()->_tutorial = &tutorial;
         }
@@ -157,7 +160,7 @@ void TutorialStages::Build(Tutorial& tutorial, const std::vector<LevelFile::Tuto
 
         Tutorial::TutorialStage stage;
         stage._stageParent = root;
-        stage._cutOut = cut->GetComponent<Engine::UI::RectTransform>();
+        stage._cutOut = frame->GetComponent<Engine::UI::RectTransform>();
         stage._stageHand = Hand(*root);
         stage._stageText = text;
         stage._snapHandTo = target.object;

@@ -73,11 +73,16 @@ Engine::UI::Text* Label(const std::string& name, Engine::GameObject* parent, con
 
 Engine::GameObject* Coin(const std::string& name, Engine::GameObject* parent, const Place& place) {
     Engine::GameObject* coin = Box(name, parent, place);
-    Engine::UI::Image* disc = Fill(coin, kCoin, place.size.x * 0.5f);
-    disc->outlineColor = kCoinEdge;
-    disc->outlineWidth = place.size.x * 0.08f;
-    Label("Mark", coin, Place::Fill(), "$", place.size.y * 0.62f, kWhite);
+    CoinInto(*coin, place.size.x);
     return coin;
+}
+
+void CoinInto(Engine::GameObject& coin, float size) {
+    // A radius past half the side is drawn as half the side: a disc.
+    Engine::UI::Image* disc = Fill(&coin, kCoin, size);
+    disc->outlineColor = kCoinEdge;
+    disc->outlineWidth = size * 0.08f;
+    Label("Mark", &coin, Place::Fill(), "$", size * 0.62f, kWhite);
 }
 
 void AddPressFeedback(Engine::GameObject* button) {

@@ -67,6 +67,8 @@ Engine::UI::Text* Label(const std::string& name, Engine::GameObject* parent, con
                         Engine::UI::TextAnchor alignment = Engine::UI::TextAnchor::MiddleCenter);
 // A gold coin with its dollar mark.
 Engine::GameObject* Coin(const std::string& name, Engine::GameObject* parent, const Place& place);
+// The same look on an object that already has its place, `size` units wide.
+void CoinInto(Engine::GameObject& coin, float size);
 // A coloured pill with a bold white caption, the pointer's press feedback and
 // the button tap sound.
 Engine::UI::Button* PillButton(const std::string& name, Engine::GameObject* parent, const Place& place,
