@@ -31,6 +31,7 @@
 #include "Engine/Time/Time.h"
 #include "Game/App/ScriptRunner.h"
 #include "Game/App/StateDump.h"
+#include "Game/Scenes/ViewState.h"
 #include "Game/Scenes/GameScenes.h"
 #include "Game/Scripts/Core/PlayerPrefsManager.h"
 #include "Game/Scripts/Settings/SettingsFacade.h"
@@ -132,6 +133,7 @@ int GameApp::Run() {
     });
     StateDump::Register("levelIndex", [] { return PlayerPrefsManager::LevelIndex(); });
     StateDump::Register("coins", [] { return PlayerPrefsManager::Coins(); });
+    ViewState::Register();
     Engine::Random::InitState(options_.seed ? *options_.seed : ClockSeed());
     LaunchOptions::SetCurrent(options_);
 

@@ -1,0 +1,141 @@
+// The game in a real window (a virtual X display under the test script):
+// `commute --level FILE --window 540x960` plays a few seconds, saves its
+// last frame and dumps where the camera put each vehicle. The picture must
+// show the board: each uncovered vehicle's paint where the camera projected
+// its body, and the cover, not the paint, over a covered one.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Game/Scripts/Gameplay/GamePiece.h"
+#include "Game/Scripts/Visuals/BlockPalette.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    Engine::Color At(int x, int y) const {
+        const size_t i = (static_cast<size_t>(y) * width + x) * 3;
+        return {rgb[i] / 255.0f, rgb[i + 1] / 255.0f, rgb[i + 2] / 255.0f, 1};
+    }
+};
+
+bool Load(const fs::path& file, Picture& out) {
+    int n = 0;
+    unsigned char* data = stbi_load(file.c_str(), &out.width, &out.height, &n, 3);
+    if (!data) return false;
+    out.rgb.assign(data, data + static_cast<size_t>(out.width) * out.height * 3);
+    stbi_image_free(data);
+    return true;
+}
+
+GamePiece::BlockColor ColorNamed(const std::string& name) {
+    for (int i = 0; i < GamePiece::kBlockColorCount; ++i)
+        if (GamePiece::ColorName(static_cast<GamePiece::BlockColor>(i)) == name) return static_cast<GamePiece::BlockColor>(i);
+    ADD_FAILURE() << "unknown colour " << name;
+    return GamePiece::BlockColor::WHITE;
+}
+
+// Hue in degrees and saturation of a colour: light and shade change how
+// bright a painted face is, not its hue.
+struct HueSat {
+    float hue, sat;
+};
+HueSat HueSatOf(Engine::Color c) {
+    const float mx = std::max({c.r, c.g, c.b}), mn = std::min({c.r, c.g, c.b});
+    const float d = mx - mn;
+    float h = 0;
+    if (d > 1e-5f) {
+        if (mx == c.r) h = 60 * std::fmod((c.g - c.b) / d + 6, 6.0f);
+        else if (mx == c.g) h = 60 * ((c.b - c.r) / d + 2);
+        else h = 60 * ((c.r - c.g) / d + 4);
+    }
+    return {h, mx > 0 ? d / mx : 0};
+}
+
+// A lit pixel of the given (chromatic) paint: its hue within a few degrees (the sky light tints pale faces).
+bool ShowsPaint(Engine::Color pixel, GamePiece::BlockColor paint) {
+    const HueSat p = HueSatOf(BlockPalette::Paint(paint)), q = HueSatOf(pixel);
+    const float dh = std::abs(p.hue - q.hue);
+    return q.sat > 0.3f && std::min(dh, 360 - dh) < 20;
+}
+
+// The share of a small square around (x, y) that reads as `paint`.
+float ShareOf(const Picture& pic, float x, float y, GamePiece::BlockColor paint) {
+    const int r = 6;
+    int hits = 0, all = 0;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            const int px = static_cast<int>(x) + dx, py = static_cast<int>(y) + dy;
+            if (px < 0 || py < 0 || px >= pic.width || py >= pic.height) continue;
+            ++all;
+            hits += ShowsPaint(pic.At(px, py), paint) ? 1 : 0;
+        }
+    return all ? static_cast<float>(hits) / static_cast<float>(all) : 0.0f;
+}
+
+TEST(WindowedRunTest, TheSavedFrameShowsEachVehiclesPaintWhereTheCameraProjectedIt) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run the suite through scripts/test";
+    const fs::path dir = fs::temp_directory_path() / ("commute-windowed-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path shot = dir / "frame.png", dump = dir / "state.json";
+    // About three seconds at the game's frame rate.
+    const std::string cmd = std::string(COMMUTE_BINARY_DIR) + "/commute --window 540x960 --frames 180 --level " +
+                            COMMUTE_FIXTURES_DIR + "/levels/view.json --save-dir " + (dir / "save").string() +
+                            " --screenshot " + shot.string() + " --dump-state " + dump.string() + " >" +
+                            (dir / "log").string() + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+
+    Picture pic;
+    ASSERT_TRUE(Load(shot, pic)) << shot;
+    EXPECT_EQ(pic.width, 540);
+    EXPECT_EQ(pic.height, 960);
+    // Not blank: many colours over the frame.
+    std::set<uint32_t> seen;
+    for (int y = 0; y < pic.height; y += 4)
+        for (int x = 0; x < pic.width; x += 4) {
+            const size_t i = (static_cast<size_t>(y) * pic.width + x) * 3;
+            seen.insert(pic.rgb[i] << 16 | pic.rgb[i + 1] << 8 | pic.rgb[i + 2]);
+        }
+    EXPECT_GT(seen.size(), 200u);
+
+    std::ifstream in(dump);
+    const nlohmann::json view = nlohmann::json::parse(in).at("view");
+    EXPECT_EQ(view.at("screen"), nlohmann::json::array({540, 960}));
+    int uncovered = 0, covered = 0;
+    for (const auto& v : view.at("vehicles")) {
+        const std::string name = v.at("type").get<std::string>() + " " + v.at("color").get<std::string>();
+        const float x = v.at("pixel")[0].get<float>(), y = v.at("pixel")[1].get<float>();
+        ASSERT_GT(v.at("depth").get<float>(), 0) << name << " is behind the camera";
+        ASSERT_TRUE(x >= 0 && y >= 0 && x < 540 && y < 960) << name << " is off the screen";
+        const float share = ShareOf(pic, x, y, ColorNamed(v.at("color")));
+        if (v.at("hidden").get<bool>()) {
+            ++covered;
+            EXPECT_LT(share, 0.05f) << name << ": its paint shows through the cover";
+        } else {
+            ++uncovered;
+            EXPECT_GT(share, 0.2f) << name << " at " << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(uncovered, 5);
+    EXPECT_EQ(covered, 1);
+    fs::remove_all(dir);
+}
+
+}  // namespace
