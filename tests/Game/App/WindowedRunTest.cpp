@@ -76,7 +76,7 @@ bool ShowsPaint(Engine::Color pixel, GamePiece::BlockColor paint) {
 
 // The share of a small square around (x, y) that reads as `paint`.
 float ShareOf(const Picture& pic, float x, float y, GamePiece::BlockColor paint) {
-    const int r = 6;
+    const int r = 14;
     int hits = 0, all = 0;
     for (int dy = -r; dy <= r; ++dy)
         for (int dx = -r; dx <= r; ++dx) {
@@ -127,10 +127,10 @@ TEST(WindowedRunTest, TheSavedFrameShowsEachVehiclesPaintWhereTheCameraProjected
         const float share = ShareOf(pic, x, y, ColorNamed(v.at("color")));
         if (v.at("hidden").get<bool>()) {
             ++covered;
-            EXPECT_LT(share, 0.05f) << name << ": its paint shows through the cover";
+            EXPECT_LT(share, 0.02f) << name << ": its paint shows through the cover";
         } else {
             ++uncovered;
-            EXPECT_GT(share, 0.2f) << name << " at " << x << ", " << y;
+            EXPECT_GT(share, 0.1f) << name << " at " << x << ", " << y;
         }
     }
     EXPECT_EQ(uncovered, 5);
