@@ -97,6 +97,45 @@ TEST(LevelRunTest, TheDumpShowsEachVehiclesCellModelColoursAndOutline) {
     EXPECT_TRUE(vehicles.at(5).at("second").is_null());
 }
 
+// Played to the end by taps alone: vehicles drive into the tray, passengers
+// board, full vehicles leave; the dump shows the outcome, the bases and the queues.
+TEST(LevelRunTest, ScriptsOfCellTapsWinAndLoseLevels) {
+    using nlohmann::json;
+    struct Case {
+        const char* level;
+        bool won;
+        json tray;    // the vehicle index on each base, locked ones as "locked"
+        json queues;
+        std::vector<std::string> vehicles;  // "COLOR contains/seated onBase|-"
+    } cases[] = {
+        // The last starting vehicle leaves while the green car from the tunnel still stands.
+        {"win", true, json::array({nullptr, nullptr, nullptr, nullptr, "locked", "locked", "locked"}),
+         json::array({json::array({"GREEN_DARK"}), json::array()}),
+         {"BLUE_DARK 2/2 -", "RED 3/3 -", "GREEN_DARK 0/0 -"}},
+        // Every open base parked, the fronts yellow and white match nothing.
+        {"lose", false, json::array({0, 1, 2, 3, "locked", "locked", "locked"}),
+         json::array({json::array({"YELLOW", "RED"}), json::array({"WHITE", "GREEN_DARK"})}),
+         {"RED 1/1 onBase", "RED 0/0 onBase", "BLUE_DARK 0/0 onBase", "GREEN_DARK 0/0 onBase", "YELLOW 0/0 -"}},
+    };
+    for (const Case& c : cases) {
+        RunResult r = Commute("--level " + kFixtures + "/levels/" + c.level + ".json --script " + kFixtures +
+                              "/scripts/" + c.level + ".script --dump-state -");
+        ASSERT_EQ(r.exit, 0) << c.level << ": " << r.err;
+        const json dump = json::parse(r.out);
+        EXPECT_TRUE(dump.at("level").at("ended").get<bool>()) << c.level;
+        EXPECT_EQ(dump.at("level").at("completeWithVictory").get<bool>(), c.won) << c.level;
+        json tray = json::array();
+        for (const auto& base : dump.at("tray")) tray.push_back(base.at("locked").get<bool>() ? json("locked") : base.at("vehicle"));
+        EXPECT_EQ(tray, c.tray) << c.level;
+        EXPECT_EQ(dump.at("queues"), c.queues) << c.level;
+        std::vector<std::string> vehicles;
+        for (const auto& v : dump.at("board").at("vehicles"))
+            vehicles.push_back(v.at("color").get<std::string>() + " " + std::to_string(v.at("contains").get<int>()) + "/" +
+                               std::to_string(v.at("seated").get<int>()) + (v.at("onBase").get<bool>() ? " onBase" : " -"));
+        EXPECT_EQ(vehicles, c.vehicles) << c.level;
+    }
+}
+
 TEST(LevelRunTest, ATapOnNoCellStopsTheRunNamingTheLine) {
     RunResult r = Commute("--level " + kFixtures + "/levels/sends.json --script " + kFixtures + "/scripts/no-such-cell.script");
     EXPECT_EQ(r.exit, 2);
