@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Game/Scripts/Levels/LevelSolver.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -134,6 +136,37 @@ TEST(LevelRunTest, ScriptsOfCellTapsWinAndLoseLevels) {
                                std::to_string(v.at("seated").get<int>()) + (v.at("onBase").get<bool>() ? " onBase" : " -"));
         EXPECT_EQ(vehicles, c.vehicles) << c.level;
     }
+}
+
+// The solver and the game play by the same rules: the taps that prove a
+// shipped level winnable (with the four bases of a fresh save) win it in the
+// game, given time to settle between taps as the solver assumes.
+TEST(LevelRunTest, TheSolversTapsWinEveryShippedRegularLevel) {
+    const fs::path levels = fs::path(COMMUTE_DEFAULT_ASSETS) / "Levels";
+    const VehicleModels models = VehicleModels::Load(fs::path(COMMUTE_DEFAULT_ASSETS) / "Vehicles.json");
+    const fs::path script = fs::temp_directory_path() / ("commute-solved-" + std::to_string(::getpid()) + ".script");
+    int played = 0;
+    for (const auto& entry : fs::directory_iterator(levels)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("Level_", 0) != 0) continue;
+        const LevelFile file = LevelFile::Load(entry.path());
+        LevelSolver::Options o;
+        o.bases = 4;
+        const LevelSolver::Result solved = LevelSolver::Solve(file, models, o);
+        ASSERT_TRUE(solved.solvable) << name;
+        {
+            std::ofstream out(script);
+            out << "wait 3\n";
+            for (const auto& at : solved.taps) out << "tap-cell " << at.x << " " << at.y << "\nwait 3.5\n";
+        }
+        RunResult r = Commute("--level " + entry.path().string() + " --script " + script.string() + " --dump-state -");
+        ASSERT_EQ(r.exit, 0) << name << ": " << r.err;
+        const auto level = nlohmann::json::parse(r.out).at("level");
+        EXPECT_TRUE(level.at("ended").get<bool>() && level.at("completeWithVictory").get<bool>()) << name;
+        ++played;
+    }
+    fs::remove(script);
+    EXPECT_GE(played, 10);
 }
 
 TEST(LevelRunTest, ATapOnNoCellStopsTheRunNamingTheLine) {
