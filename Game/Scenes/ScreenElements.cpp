@@ -14,6 +14,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/HorizontalLayoutGroup.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/PressRelay.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Game/Scripts/Boosters/BoosterButton.h"
@@ -130,6 +131,10 @@ BoosterButton* BuildBoosterButton(GameObject& row, int n, const ScreenElements::
     GameObject* lock = UiKit::Box("Lock", holder, Place::Fill());
     button->_lockedBlockCg = Group(*lock, 0);
     UiKit::Fill(lock, UiKit::kLock, 48, true);
+    // While it shows, the lock takes the press and the click itself, so
+    // neither reaches the button it covers.
+    lock->AddComponent<Engine::UI::PressRelay>();
+    lock->AddComponent<Engine::UI::Button>();
     Padlock(*lock, Place::At({0.5f, 0.5f}, {0, 28}, {62, 62}));
     button->_lockedLevelRequiredText =
         UiKit::Label("LockText", lock, Place::At({0.5f, 0}, {0, 22}, {200, 56}), "", 40, UiKit::kWhite);

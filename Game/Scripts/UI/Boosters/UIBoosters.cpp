@@ -108,7 +108,7 @@ void UIBoosters::Charge(BoosterType type) {
 void UIBoosters::UseBooster1() {
     Player* player = Player::Instance.Get();
     BaseTray* tray = player ? player->baseTray.Get() : nullptr;
-    if (!tray || tray->OccupiedTrayCells() <= 0 || !(boardMoves.pullPieces && boardMoves.pullPieces())) return;
+    if (!tray || tray->OccupiedTrayCells() <= 0 || !player->PullPieces()) return;
     Charge(BoosterType::Booster_1);
     ResetBoosters();
 }
@@ -116,7 +116,7 @@ void UIBoosters::UseBooster1() {
 void UIBoosters::UseBooster2() {
     Player* player = Player::Instance.Get();
     if (!player || !player->thisGamePiece) return;
-    if (boardMoves.revertMove && boardMoves.revertMove()) Charge(BoosterType::Booster_2);
+    if (player->RevertMove()) Charge(BoosterType::Booster_2);
     ResetBoosters();
 }
 
@@ -129,10 +129,8 @@ void UIBoosters::UseBooster3() {
         // cell only when its hop lands.
         GridCell* firstCell = first->_placedOn.Get();
         GridCell* secondCell = second->_placedOn.Get();
-        if (boardMoves.swapCell) {
-            boardMoves.swapCell(first, secondCell);
-            boardMoves.swapCell(second, firstCell);
-        }
+        first->SwapCell(secondCell);
+        second->SwapCell(firstCell);
         Charge(BoosterType::Booster_3);
     }
     ResetBoosters();
@@ -140,13 +138,13 @@ void UIBoosters::UseBooster3() {
 
 void UIBoosters::UseBooster4() {
     HapticManager::Play(HapticTypes::MediumImpact);
-    if (boardMoves.setTargetBooster) boardMoves.setTargetBooster(_targetPiece1.Get());
+    if (Player* player = Player::Instance.Get()) player->SetTargetBooster(_targetPiece1.Get());
     Charge(BoosterType::Booster_4);
     ResetBoosters();
 }
 
 void UIBoosters::ResetBoosters() {
-    if (GamePiece* first = _targetPiece1.Get(); first && boardMoves.getReturned) boardMoves.getReturned(first);
+    if (GamePiece* first = _targetPiece1.Get()) first->GetReturned();
     _targetPiece1 = nullptr;
     _targetPiece2 = nullptr;
     _selectedBooster = BoosterType::None;
@@ -188,8 +186,8 @@ void UIBoosters::Update() {
             if (GamePiece* first = _targetPiece1.Get()) {
                 if (_selectedBooster == BoosterType::Booster_4)
                     UseBooster4();
-                else if (_selectedBooster == BoosterType::Booster_3 && boardMoves.getPickedUp)
-                    boardMoves.getPickedUp(first);
+                else if (_selectedBooster == BoosterType::Booster_3)
+                    first->GetPickedUp();
             }
         } else if (_selectedBooster == BoosterType::Booster_3) {
             _targetPiece2 = GetOccuppiedCell();

@@ -7,7 +7,6 @@
 // Picks take only vehicles that still stand on their cells: a vehicle that is
 // driving, parked or leaving cannot be swapped or sent, and a release on one
 // counts as a release on empty board.
-#include <functional>
 #include <vector>
 
 #include "Engine/Core/Event.h"
@@ -17,7 +16,6 @@
 
 class BoosterButton;
 class GamePiece;
-class GridCell;
 
 class UIBoosters : public TweenAnimatedUIElement {
 public:
@@ -28,20 +26,6 @@ public:
         int UnlockLevelIndex = 0;
         int _startAmount = 0;
     };
-
-    // The board's boosted operations the uses call: pull passengers into a
-    // parked vehicle, undo the last send, send a vehicle straight to a base,
-    // hop a vehicle to a cell, and the swap marker on and off. An operation
-    // that is not there does nothing (and a pull or an undo reports failure).
-    struct BoardMoves {
-        std::function<bool()> pullPieces;
-        std::function<bool()> revertMove;
-        std::function<void(GamePiece*)> setTargetBooster;
-        std::function<void(GamePiece*, GridCell*)> swapCell;
-        std::function<void(GamePiece*)> getPickedUp;
-        std::function<void(GamePiece*)> getReturned;
-    };
-    static inline BoardMoves boardMoves;
 
     static inline Engine::Ref<UIBoosters> Instance;
     // Nothing in the bar raises these; listeners are welcome all the same.

@@ -1,8 +1,7 @@
 #pragma once
 // A booster bar of four buttons and a coin counter on a canvas, built the
 // way a screen is built (every part in place before anything wakes), over a
-// fixture level played for real. The board's boosted operations are
-// recorded fakes, so a test sees what the bar asked of the board.
+// fixture level played for real: the uses act on the real board.
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,15 +19,6 @@
 #include "tests/Game/Gameplay/PlayedLevelSupport.h"
 
 namespace TestSupport {
-
-struct BoardMovesLog {
-    bool pullSucceeds = true;
-    bool revertSucceeds = true;
-    int pulls = 0, reverts = 0;
-    std::vector<GamePiece*> sends;
-    std::vector<std::pair<GamePiece*, GridCell*>> hops;
-    std::vector<GamePiece*> pickedUp, returned;
-};
 
 inline Engine::Prefab BoosterBarPrefab(const std::vector<int>& prices) {
     return {"Boosters", [prices](Engine::GameObject& root) {
@@ -77,14 +67,6 @@ inline Engine::Prefab BoosterBarPrefab(const std::vector<int>& prices) {
 struct BoosterBarLevel : MemoryPrefs, PlayedLevel {
     explicit BoosterBarLevel(const std::string& fixture, std::vector<int> prices = {10, 20, 30, 40})
         : PlayedLevel(fixture) {
-        UIBoosters::boardMoves = {
-            [this] { return ++log.pulls, log.pullSucceeds; },
-            [this] { return ++log.reverts, log.revertSucceeds; },
-            [this](GamePiece* p) { log.sends.push_back(p); },
-            [this](GamePiece* p, GridCell* c) { log.hops.emplace_back(p, c); },
-            [this](GamePiece* p) { log.pickedUp.push_back(p); },
-            [this](GamePiece* p) { log.returned.push_back(p); },
-        };
         Engine::Instantiate(BoosterBarPrefab(prices));
         bar = UIBoosters::Instance.Get();
         bar->_boostersSettings = {{BoosterType::Booster_1, 1, 2},
@@ -93,10 +75,10 @@ struct BoosterBarLevel : MemoryPrefs, PlayedLevel {
                                   {BoosterType::Booster_4, 4, 2}};
         Step();
     }
-    ~BoosterBarLevel() { UIBoosters::boardMoves = {}; }
 
     BoosterButton* Button(int n) const { return bar->_boosterButtons[n - 1].Get(); }
     static int Held(int n) { return PlayerPrefsManager::BoosterUses(n); }
+    static bool Marked(const GamePiece* p) { return p->_swapSymbol && p->_swapSymbol->activeSelf(); }
     void Select(int n) {
         switch (n) {
             case 1: bar->SelectBooster1(); break;
@@ -106,7 +88,6 @@ struct BoosterBarLevel : MemoryPrefs, PlayedLevel {
         }
     }
 
-    BoardMovesLog log;
     UIBoosters* bar = nullptr;
 };
 

@@ -1,11 +1,12 @@
 // The booster bar over a real board: selections, the charge of a use, the
-// start amounts of the first launch, the free use on the unlock level and the
-// picks of swap and send through the real pointer ray.
+// start amounts of the first launch, the free use on the unlock level, and
+// the uses themselves with the picks of swap and send through the real
+// pointer ray.
 #include <gtest/gtest.h>
 
 #include "Engine/Physics/Physics.h"
 #include "Engine/Render/Camera.h"
-
+#include "Game/Scripts/Gameplay/LinePiece.h"
 #include "tests/Game/UI/Boosters/BoosterBarSupport.h"
 
 using TestSupport::BoosterBarLevel;
@@ -13,6 +14,15 @@ using TestSupport::BoosterBarLevel;
 namespace {
 
 void Give(int n, int count) { PlayerPrefsManager::SetBoosterUses(n, count); }
+
+// A level past the first launch, with money to spend.
+struct Bar : BoosterBarLevel {
+    explicit Bar(const std::string& fixture, int coins = 100) : BoosterBarLevel(fixture) {
+        PlayerPrefsManager::SetLevelIndex(5);
+        PlayerPrefsManager::SetCoins(coins);
+    }
+    int Parked() const { return parts.tray->OccupiedTrayCells(); }
+};
 
 TEST(UIBoostersTest, FirstLaunchRewritesTheHeldCountsAndUndoesAGrant) {
     BoosterBarLevel L("sends.json");
@@ -33,9 +43,9 @@ TEST(UIBoostersTest, FirstLaunchRewritesTheHeldCountsAndUndoesAGrant) {
 }
 
 TEST(UIBoostersTest, NoHeldBoosterMeansNoSelection) {
-    BoosterBarLevel L("sends.json");
-    PlayerPrefsManager::SetLevelIndex(5);
-    PlayerPrefsManager::SetCoins(1000);
+    Bar L("boosters.json");
+    L.Tap(1, 1);
+    L.Settle();  // a parked vehicle and a last move, so pull and undo could act
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE(n);
         for (int held : {0, -1}) {
@@ -43,61 +53,64 @@ TEST(UIBoostersTest, NoHeldBoosterMeansNoSelection) {
             L.Select(n);
             EXPECT_EQ(L.bar->_selectedBooster, BoosterType::None);
             EXPECT_FALSE(L.parts.player->_blockTaps);
-            EXPECT_EQ(PlayerPrefsManager::Coins(), 1000);
         }
     }
-    EXPECT_EQ(L.log.pulls + L.log.reverts, 0);
+    L.Settle();
+    EXPECT_EQ(PlayerPrefsManager::Coins(), 100);
+    EXPECT_EQ(L.Parked(), 1);
+    EXPECT_TRUE(L.Vehicle(1, 1) == nullptr || L.Vehicle(1, 1)->removed);
 }
 
-TEST(UIBoostersTest, AUseCostsOneHeldBoosterAndThePrice) {
-    BoosterBarLevel L("sends.json");
-    PlayerPrefsManager::SetLevelIndex(5);
-    PlayerPrefsManager::SetCoins(100);
+TEST(UIBoostersTest, UndoCostsOneHeldBoosterAndThePriceOnlyWhenTheBoardUndoes) {
+    Bar L("boosters.json");
     Give(2, 3);
-    L.Tap(0, 1);  // a last move to undo
-    L.bar->UpdateBoostersAmounts();
+    GamePiece* blue = L.Vehicle(1, 1);
+    L.Tap(1, 1);
+    // Still driving: the board refuses, nothing is charged, the selection ends.
     L.Select(2);
-    EXPECT_EQ(L.log.reverts, 1);
+    EXPECT_EQ(L.Held(2), 3);
+    EXPECT_EQ(PlayerPrefsManager::Coins(), 100);
+    EXPECT_EQ(L.bar->_selectedBooster, BoosterType::None);
+
+    L.Settle();
+    ASSERT_TRUE(blue->onBase);
+    L.Select(2);
     EXPECT_EQ(L.Held(2), 2);
     EXPECT_EQ(PlayerPrefsManager::Coins(), 80);
     EXPECT_EQ(L.Button(2)->_amountText->text, "2");
-    EXPECT_EQ(L.bar->_selectedBooster, BoosterType::None);
-    // The counter was redrawn from the saved balance.
     EXPECT_EQ(UICoins::Instance->_textCoinsCnt->text, "80");
-
-    // An undo the board refuses is not charged, but still ends the selection.
-    L.log.revertSucceeds = false;
-    L.Select(2);
-    EXPECT_EQ(L.log.reverts, 2);
-    EXPECT_EQ(L.Held(2), 2);
-    EXPECT_EQ(PlayerPrefsManager::Coins(), 80);
     EXPECT_EQ(L.bar->_selectedBooster, BoosterType::None);
+    L.Settle();
+    EXPECT_EQ(L.Cell(1, 1)->_placedPiece.Get(), blue);
+    EXPECT_EQ(L.Parked(), 0);
 }
 
 TEST(UIBoostersTest, AFailedPullStaysSelectedAndChargesNothing) {
-    BoosterBarLevel L("sends.json");
-    PlayerPrefsManager::SetLevelIndex(5);
-    PlayerPrefsManager::SetCoins(100);
+    Bar L("boosters.json");
     Give(1, 1);
-    // Nothing parked yet: the board is not even asked.
+    // Nothing parked yet.
     L.Select(1);
-    EXPECT_EQ(L.log.pulls, 0);
     EXPECT_EQ(L.bar->_selectedBooster, BoosterType::Booster_1);
     L.Select(1);  // the same button again does nothing
-    EXPECT_EQ(L.log.pulls, 0);
+    EXPECT_EQ(L.bar->_selectedBooster, BoosterType::Booster_1);
 
+    // A parked vehicle nobody in the queues wants.
     L.bar->ResetBoosters();
-    L.Tap(0, 1);
-    L.log.pullSucceeds = false;
+    L.Tap(1, 1);
+    L.Settle();
     L.Select(1);
-    EXPECT_EQ(L.log.pulls, 1);
     EXPECT_EQ(L.bar->_selectedBooster, BoosterType::Booster_1);
     EXPECT_EQ(L.Held(1), 1);
     EXPECT_EQ(PlayerPrefsManager::Coins(), 100);
 
+    // The red car parks behind a yellow passenger: the pull fetches its three.
     L.bar->ResetBoosters();
-    L.log.pullSucceeds = true;
+    GamePiece* red = L.Vehicle(0, 1);
+    L.Tap(0, 1);
+    L.Settle();
+    ASSERT_EQ(red->_contains(), 0);
     L.Select(1);
+    EXPECT_EQ(red->_contains(), 3);
     EXPECT_EQ(L.Held(1), 0);
     EXPECT_EQ(PlayerPrefsManager::Coins(), 90);
     EXPECT_EQ(L.bar->_selectedBooster, BoosterType::None);
@@ -121,11 +134,11 @@ TEST(UIBoostersTest, FreeOnItsUnlockLevelUntilTheFirstUse) {
     EXPECT_EQ(L.Button(3)->_lockedLevelRequiredText->text, "Level 7");
     EXPECT_EQ(L.Button(3)->_usesBlockCg->alpha, 0);
 
+    GamePiece* plane = L.Vehicle(2, 3);  // walled in: only a send gets it out
     L.Select(4);
     EXPECT_TRUE(L.parts.player->_blockTaps);
-    L.Tap(2, 3);  // the pick
-    ASSERT_EQ(L.log.sends.size(), 1u);
-    EXPECT_EQ(L.log.sends[0], L.Vehicle(2, 3));
+    L.Tap(2, 3);
+    EXPECT_TRUE(plane->removed);
     EXPECT_EQ(PlayerPrefsManager::Coins(), 15);
     EXPECT_EQ(L.Held(4), 1);
     EXPECT_FALSE(L.parts.player->_blockTaps);
@@ -136,76 +149,75 @@ TEST(UIBoostersTest, FreeOnItsUnlockLevelUntilTheFirstUse) {
     EXPECT_EQ(send->_priceText->text, "40");
     EXPECT_FALSE(send->_thisButton->interactable);
     EXPECT_EQ(send->_priceText->color, send->notEnough);
+    L.Settle();
+    EXPECT_TRUE(plane->onBase);
 }
 
-TEST(UIBoostersTest, ASendIsChargedWhateverTheBoardDoesWithIt) {
-    BoosterBarLevel L("sends.json");
-    PlayerPrefsManager::SetLevelIndex(5);
-    PlayerPrefsManager::SetCoins(100);
+TEST(UIBoostersTest, ASendWithEveryBaseTakenIsStillCharged) {
+    Bar L("boosters.json");
     Give(4, 1);
-    UIBoosters::boardMoves.setTargetBooster = nullptr;  // a board that cannot send at all
+    // Four sends take the four open bases at once, long before anyone arrives.
+    for (int col = 0; col < 4; ++col) L.Tap(col, 1);
+    ASSERT_EQ(L.parts.player->getFreeBase(), nullptr);
+    GamePiece* pink = L.Vehicle(3, 2);
     L.Select(4);
-    L.Tap(2, 3);
+    L.Tap(3, 2);
+    EXPECT_FALSE(pink->removed);
     EXPECT_EQ(L.Held(4), 0);
     EXPECT_EQ(PlayerPrefsManager::Coins(), 60);
-    EXPECT_FALSE(L.Vehicle(2, 3)->removed);
 }
 
 TEST(UIBoostersTest, SwapPicksTwoVehiclesAndHopsThemOntoEachOthersCell) {
-    BoosterBarLevel L("sends.json");
-    PlayerPrefsManager::SetLevelIndex(5);
-    PlayerPrefsManager::SetCoins(100);
+    Bar L("boosters.json");
     Give(3, 2);
-    GamePiece* a = L.Vehicle(0, 1);
-    GamePiece* b = L.Vehicle(2, 3);
+    GamePiece* red = L.Vehicle(0, 1);
+    GamePiece* pink = L.Vehicle(3, 2);
     L.Select(3);
     L.Tap(0, 1);
-    EXPECT_EQ(L.bar->_targetPiece1.Get(), a);
-    ASSERT_EQ(L.log.pickedUp.size(), 1u);
-    EXPECT_FALSE(a->removed);  // the board did not take the tap
-    L.Tap(2, 3);
-    ASSERT_EQ(L.log.hops.size(), 2u);
-    EXPECT_EQ(L.log.hops[0], std::make_pair(a, L.Cell(2, 3)));
-    EXPECT_EQ(L.log.hops[1], std::make_pair(b, L.Cell(0, 1)));
+    EXPECT_EQ(L.bar->_targetPiece1.Get(), red);
+    EXPECT_TRUE(L.Marked(red));
+    EXPECT_FALSE(red->removed);  // the board did not take the tap
+    L.Tap(3, 2);
     EXPECT_EQ(L.Held(3), 1);
     EXPECT_EQ(PlayerPrefsManager::Coins(), 70);
-    EXPECT_EQ(L.log.returned, std::vector<GamePiece*>{a});
+    EXPECT_FALSE(L.Marked(red));
     EXPECT_EQ(L.bar->_selectedBooster, BoosterType::None);
     EXPECT_FALSE(L.parts.player->_blockTaps);
+    L.Settle();
+    EXPECT_EQ(L.Cell(0, 1)->_placedPiece.Get(), pink);
+    EXPECT_EQ(L.Cell(3, 2)->_placedPiece.Get(), red);
 }
 
 TEST(UIBoostersTest, SwapWithItselfOrWithEmptyBoardIsCancelledWithoutCharge) {
-    BoosterBarLevel L("sends.json");
-    PlayerPrefsManager::SetLevelIndex(5);
-    PlayerPrefsManager::SetCoins(100);
+    Bar L("boosters.json");
     Give(3, 2);
-    GamePiece* a = L.Vehicle(0, 1);
+    GamePiece* red = L.Vehicle(0, 1);
 
     // The same vehicle twice.
     L.Select(3);
     L.Tap(0, 1);
     L.Tap(0, 1);
-    EXPECT_TRUE(L.log.hops.empty());
-    EXPECT_EQ(L.log.returned, std::vector<GamePiece*>{a});
+    EXPECT_FALSE(L.Marked(red));
     EXPECT_EQ(L.bar->_selectedBooster, BoosterType::None);
 
     // A press on a cell with no vehicle while waiting for the second pick.
     L.Select(3);
     L.Tap(0, 1);
-    L.Tap(1, 1);
-    EXPECT_TRUE(L.log.hops.empty());
-    EXPECT_EQ(L.log.returned.size(), 2u);
+    EXPECT_TRUE(L.Marked(red));
+    L.Tap(1, 2);
+    EXPECT_FALSE(L.Marked(red));
     EXPECT_EQ(L.bar->_selectedBooster, BoosterType::None);
     EXPECT_FALSE(L.parts.player->_blockTaps);
 
+    L.Settle();
+    EXPECT_EQ(L.Cell(0, 1)->_placedPiece.Get(), red);
+    EXPECT_FALSE(red->removed);
     EXPECT_EQ(L.Held(3), 2);
     EXPECT_EQ(PlayerPrefsManager::Coins(), 100);
 }
 
 TEST(UIBoostersTest, AVehicleThatLeftItsCellCannotBePicked) {
-    BoosterBarLevel L("sends.json");
-    PlayerPrefsManager::SetLevelIndex(5);
-    PlayerPrefsManager::SetCoins(100);
+    Bar L("boosters.json");
     Give(4, 1);
     GamePiece* red = L.Vehicle(0, 1);
     L.Tap(0, 1);  // the red car drives off
@@ -221,7 +233,6 @@ TEST(UIBoostersTest, AVehicleThatLeftItsCellCannotBePicked) {
     L.Step();
     L.pointer.Release({s.x, s.y});
     L.Step();
-    EXPECT_TRUE(L.log.sends.empty());
     EXPECT_EQ(L.bar->_selectedBooster, BoosterType::None);
     EXPECT_EQ(L.Held(4), 1);
     EXPECT_EQ(PlayerPrefsManager::Coins(), 100);

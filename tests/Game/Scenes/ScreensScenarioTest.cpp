@@ -1,0 +1,139 @@
+// The booster bar and the tutorial on the real game scene: buttons pressed
+// by name through the pointer, vehicles picked through the camera ray.
+#include <gtest/gtest.h>
+
+#include "Game/Scenes/BoardScene.h"
+#include "Game/Scripts/Boosters/BoosterButton.h"
+#include "Game/Scripts/Gameplay/GamePiece.h"
+#include "Game/Scripts/Gameplay/GridCell.h"
+#include "Game/Scripts/Gameplay/Player.h"
+#include "Game/Scripts/Levels/LevelBuilder.h"
+#include "Game/Scripts/UI/Boosters/UIBoosters.h"
+#include "Game/Scripts/UI/Tutorial.h"
+#include "tests/Game/Scenes/GameRunSupport.h"
+
+namespace {
+
+using TestSupport::GameRun;
+
+Level* Current() { return GameManager::Instance->CurLevel(); }
+
+GamePiece* On(int col, int row) {
+    GridCell* cell = LevelBuilder::FindCell(Current()->gameObject(), {col, row});
+    return cell ? cell->_placedPiece.Get() : nullptr;
+}
+
+void TapCell(GameRun& game, int col, int row) {
+    Engine::Vector2 pixel;
+    ASSERT_TRUE(Commute::BoardScene::CellOnScreen({col, row}, pixel));
+    game.pointer.Tap(pixel);
+    game.Frames(2);
+}
+
+TEST(ScreensScenarioTest, OnItsUnlockLevelTheSwapIsFreeOnceAndALockedBoosterCannotBePressed) {
+    GameRun game(6);  // swap unlocks at index 6, send at 8
+    PlayerPrefsManager::SetBoosterUses(3, 2);
+    PlayerPrefsManager::SetBoosterUses(4, 2);
+    PlayerPrefsManager::SetCoins(100);
+    ASSERT_TRUE(game.RunUntil([&] { return game.InState(UIState::Start); }));
+    game.ClickWhenReady("PlayButton");
+    ASSERT_TRUE(game.RunUntil([&] { return game.Playing("Tunnel Vision"); }));
+    game.Advance(1.0);
+    UIBoosters* bar = UIBoosters::Instance.Get();
+    BoosterButton* swap = bar->_boosterButtons[2].Get();
+    EXPECT_TRUE(swap->_freeText->gameObject().activeSelf());
+    EXPECT_TRUE(bar->_boosterButtons[3]->IsLocked());
+    EXPECT_EQ(bar->_boosterButtons[3]->_lockedLevelRequiredText->text, "Level 9");
+
+    ASSERT_TRUE(bar->_boosterButtons[3]->_thisButton->interactable);  // affordable, but locked
+    game.Click("Booster4");  // the lock takes the press
+    EXPECT_EQ(bar->_selectedBooster, BoosterType::None);
+
+    GamePiece* bike = On(1, 1);
+    GamePiece* car = On(1, 3);
+    ASSERT_TRUE(bike && car);
+    game.Click("Booster3");
+    EXPECT_EQ(bar->_selectedBooster, BoosterType::Booster_3);
+    TapCell(game, 1, 1);
+    EXPECT_FALSE(bike->removed);  // picked, not sent
+    TapCell(game, 1, 3);
+    EXPECT_EQ(PlayerPrefsManager::BoosterUses(3), 1);
+    EXPECT_EQ(PlayerPrefsManager::BoosterUses(4), 2);
+    EXPECT_EQ(PlayerPrefsManager::Coins(), 100);
+    EXPECT_TRUE(swap->_priceText->gameObject().activeSelf());
+    EXPECT_EQ(swap->_amountText->text, "1");
+    game.Advance(1.0);
+    EXPECT_EQ(On(1, 1), car);
+    EXPECT_EQ(On(1, 3), bike);
+
+    // The second swap costs the price.
+    game.Click("Booster3");
+    TapCell(game, 1, 1);
+    TapCell(game, 1, 3);
+    EXPECT_EQ(PlayerPrefsManager::Coins(), 100 - swap->normalPrice);
+    EXPECT_EQ(PlayerPrefsManager::BoosterUses(3), 0);
+}
+
+// Records which stage shows, frame by frame.
+std::vector<int> Watch(GameRun& game, double seconds) {
+    std::vector<int> shown;
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+        game.Frames(1);
+        const int s = Tutorial::Instance->ShownStage();
+        if (shown.empty() || shown.back() != s) shown.push_back(s);
+    }
+    return shown;
+}
+
+TEST(ScreensScenarioTest, TwoQuickAdvancesSkipTheStageBetweenAndTheLastTapEndsTheGuide) {
+    GameRun game(2);  // the tutorial with the booster stage in the middle
+    ASSERT_TRUE(game.RunUntil([&] { return game.Playing("Helping Hand"); }));
+    Tutorial* guide = Tutorial::Instance.Get();
+    ASSERT_EQ(guide->StageCount(), 3);
+    EXPECT_EQ(Watch(game, 1.0), (std::vector<int>{-1, 0}));
+    EXPECT_TRUE(game.Visible("SkipTutorialHint"));
+
+    guide->ProgressStageTap();
+    guide->ProgressStageTap();
+    EXPECT_EQ(guide->_stageNum, 2);
+    // Both pending shows run, each showing the latest stage; stage 1 never shows.
+    EXPECT_EQ(Watch(game, 2.0), (std::vector<int>{-1, 2}));
+    EXPECT_EQ(Current()->GetLevelType(), LevelType::Tutorial);
+
+    game.Advance(0.5);  // the board is free again
+    game.Click("SkipTutorialHint");
+    EXPECT_EQ(Current()->GetLevelType(), LevelType::Common);
+    EXPECT_EQ(guide->ShownStage(), -1);
+    EXPECT_FALSE(Player::Instance->_blockTaps);
+    guide->ProgressStageTap();  // past the end: nothing
+    EXPECT_EQ(guide->_stageNum, 3);
+    EXPECT_EQ(Watch(game, 2.0), std::vector<int>{-1});
+}
+
+TEST(ScreensScenarioTest, TheGrantButtonUnlocksTheBoosterAndAWinPutsTheHintAway) {
+    GameRun game(2);
+    PlayerPrefsManager::SetCoins(100);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Playing("Helping Hand"); }));
+    game.Advance(1.0);
+    game.Click("SkipTutorialHint");
+    game.Advance(1.5);
+    ASSERT_EQ(Tutorial::Instance->ShownStage(), 1);
+    BoosterButton* pull = UIBoosters::Instance->_boosterButtons[0].Get();
+    EXPECT_TRUE(pull->IsLocked());
+    game.ClickWhenReady("GrantBooster");
+    EXPECT_FALSE(pull->IsLocked());
+    EXPECT_EQ(PlayerPrefsManager::BoosterUses(1), 1);
+    EXPECT_EQ(pull->_amountText->text, "1");
+    EXPECT_EQ(Tutorial::Instance->_stageNum, 2);
+
+    game.Advance(1.0);
+    ASSERT_EQ(Tutorial::Instance->ShownStage(), 2);
+    Current()->Win();
+    ASSERT_TRUE(game.RunUntil([&] { return game.InState(UIState::Finish); }));
+    EXPECT_EQ(Tutorial::Instance->ShownStage(), -1);
+    game.ClickWhenReady("ContinueButton");
+    ASSERT_TRUE(game.RunUntil([&] { return game.InState(UIState::Start); }));
+    EXPECT_EQ(Tutorial::Instance->ShownStage(), -1);
+}
+
+}  // namespace
