@@ -98,3 +98,28 @@ TEST(GameRunTest, AClickOnAnElementThatIsNotShownStopsTheRunNamingTheLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameRunTest, AFreshSavePlaysTheTutorialsAndTheFirstLevelByTapsAndLandsOnTheStartScreen) {
+    // The taps are the solver's winning order for each level, through the real
+    // input path; wins go on with the win screen's continue button.
+    SaveFolder save;
+    Outcome r = save.Commute("--seed 7 --script " + kScripts + "first_session.script");
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(r.dump.at("uiState"), "Start");
+    EXPECT_EQ(r.dump.at("levelIndex"), 4);
+    const auto scene = nlohmann::json::parse(Slurp(fs::path(COMMUTE_DEFAULT_ASSETS) / "Scenes/Game.json"));
+    EXPECT_EQ(r.dump.at("coins"), 4 * scene.at("coinsAddByLvl").get<int>());
+    std::vector<std::string> completed;
+    for (const auto& e : r.dump.at("analytics"))
+        if (e.at("event") == "level_completed") completed.push_back(std::to_string(e.at("level").get<int>()));
+    EXPECT_EQ(completed, (std::vector<std::string>{"0", "1", "2", "3"}));
+    // The save folder's log holds the same reports as the dump.
+    std::ifstream log(save.dir / "save" / "analytics.jsonl");
+    int lines = 0;
+    for (std::string l; std::getline(log, l);) lines += l.empty() ? 0 : 1;
+    EXPECT_EQ(lines, static_cast<int>(r.dump.at("analytics").size()));
+}
+
+}  // namespace
