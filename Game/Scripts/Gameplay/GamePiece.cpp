@@ -10,6 +10,7 @@
 #include "Engine/Tween/Sequence.h"
 #include "Engine/Tween/TransformTweens.h"
 #include "Engine/Scene/GameObject.h"
+#include "Game/Scripts/Gameplay/BoardSounds.h"
 #include "Game/Scripts/Core/HapticManager.h"
 #include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Gameplay/BaseTray.h"
@@ -174,6 +175,8 @@ void GamePiece::PlayAnim(std::string_view animType) {
     for (std::string_view k : kKnown) known = known || k == animType;
     if (!known) return;
     if (Engine::Animator* anim = _anim.Get()) anim->Play("Base Layer." + std::string(animType), 0, 0);
+    if (animType == "GamePieceTapped") BoardSounds::Play(BoardSounds::Sound::VehicleTap, gameObject());
+    if (animType == "GamePieceNoPath") BoardSounds::Play(BoardSounds::Sound::NoPath, gameObject());
 }
 
 void GamePiece::UnhidePiece() {
@@ -267,6 +270,7 @@ void GamePiece::SetBodyEnabled(bool on) {
 
 void GamePiece::ArriveOnBase() {
     HapticManager::Play(HapticTypes::LightImpact);
+    BoardSounds::Play(BoardSounds::Sound::Arrive, gameObject());
     if (_moveSmoke) _moveSmoke->Stop();
     // A parked vehicle cannot be tapped.
     SetBodyEnabled(false);
@@ -366,6 +370,7 @@ void GamePiece::SwapCell(GridCell* _newTargetCell) {
 
 void GamePiece::RemovePiece() {
     HapticManager::Play(HapticTypes::Success);
+    BoardSounds::Play(BoardSounds::Sound::Depart, gameObject());
     if (_completeConfetti) _completeConfetti->Play();
     onBase = false;
     if (vehicleType == VehicleType::HELICOPTER || vehicleType == VehicleType::PLANE) {

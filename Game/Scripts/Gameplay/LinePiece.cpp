@@ -6,6 +6,7 @@
 #include "Engine/Tween/Sequence.h"
 #include "Engine/Tween/TransformTweens.h"
 #include "Engine/Tween/Tweens.h"
+#include "Game/Scripts/Gameplay/BoardSounds.h"
 #include "Game/Scripts/Core/HapticManager.h"
 #include "Game/Scripts/Gameplay/PieceLine.h"
 #include "Game/Scripts/Gameplay/Player.h"
@@ -87,6 +88,7 @@ void LinePiece::MovePiece(GamePiece* target, float delay, bool booster) {
     s.AppendCallback([this, vehicle] {
         GamePiece* v = vehicle.Get();
         if (v) v->transform().SetLocalScale(Vector3::one());
+        if (v) BoardSounds::Play(BoardSounds::Sound::PassengerPop, v->gameObject());
         gameObject().SetActive(false);
         if (v && v->_capacity == v->PiecesInside() && v->onBase) v->RemovePiece();
         if (v) v->_boarding = false;
