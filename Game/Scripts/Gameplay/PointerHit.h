@@ -1,8 +1,8 @@
 #pragma once
 // What the primary pointer points at in the world when it goes down or up:
 // the first collider on the ray from the main camera through it. Bases and
-// passengers ask every frame; the ray is cast at most once a frame for all
-// of them, and only in a frame where the pointer went down or up.
+// passengers ask every frame; the ray is cast only in a frame where the
+// pointer went down or up.
 namespace Engine {
 class GameObject;
 }

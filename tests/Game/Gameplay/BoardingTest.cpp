@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/TextLabel.h"
 #include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Gameplay/LinePiece.h"
 #include "Game/Scripts/Gameplay/PieceLine.h"
 #include "Game/Scripts/Gameplay/Player.h"
+#include "Game/Scripts/Gameplay/TrayCell.h"
 #include "tests/Game/Gameplay/PlayedLevelSupport.h"
 
 using TestSupport::PlayedLevel;
@@ -287,6 +289,75 @@ TEST(BoosterSendTest, FliesStraightToTheFirstFreeBaseAndBoards) {
     // A second send of the same vehicle does nothing.
     L.parts.player->SetTargetBooster(red);
     EXPECT_EQ(L.parts.tray->OccupiedTrayCells(), 1);
+}
+
+// ---------------------------------------------------------------- swap hop
+
+TEST(SwapTest, TwoVehiclesOnARowHopOverToEachOthersCellPassingOnTheirOwnRight) {
+    Board L("swap.json");
+    GamePiece* red = L.Vehicle(0, 1);
+    GamePiece* blue = L.Vehicle(1, 1);
+    GridCell* left = L.Cell(0, 1);
+    GridCell* right = L.Cell(1, 1);
+    ASSERT_TRUE(red->ReCheckPath());
+    ASSERT_FALSE(blue->ReCheckPath());  // walled in under the pink car
+    red->SwapCell(right);
+    blue->SwapCell(left);
+    EXPECT_TRUE(red->removed);
+    L.Step(8);  // about half way
+    // Moving along +x, red's right is -z; blue, moving along -x, passes at +z.
+    EXPECT_GT(red->transform().position().y, 0.3f);
+    EXPECT_LT(red->transform().position().z, right->transform().position().z - 0.2f);
+    EXPECT_GT(blue->transform().position().z, left->transform().position().z + 0.2f);
+    L.Step(10);
+    EXPECT_FALSE(red->removed);
+    EXPECT_EQ(red->_placedOn.Get(), right);
+    EXPECT_EQ(right->_placedPiece.Get(), red);
+    EXPECT_EQ(red->transform().parent(), &right->transform());
+    EXPECT_EQ(blue->_placedOn.Get(), left);
+    EXPECT_EQ(left->_placedPiece.Get(), blue);
+    // Each outline follows its new cell: blue now has the way up to the exit row.
+    EXPECT_TRUE(blue->OutlineShown());
+    EXPECT_FALSE(red->OutlineShown());
+}
+
+TEST(SwapTest, AVehicleThatHasLeftItsCellDoesNotHop) {
+    Board L("swap.json");
+    GamePiece* pink = L.Vehicle(1, 0);
+    L.Tap(1, 0);
+    ASSERT_TRUE(pink->removed);
+    const Engine::Vector3 at = pink->transform().position();
+    EXPECT_FALSE(pink->StandsOnCell());
+    pink->SwapCell(L.Cell(0, 1));
+    L.Settle();
+    EXPECT_TRUE(pink->onBase);
+    EXPECT_NE(L.Cell(0, 1)->_placedPiece.Get(), pink);
+    EXPECT_NE(pink->transform().position(), at);
+}
+
+// ---------------------------------------------------------------- the tray's bases
+
+TEST(TrayCellTest, ATapOnALockedBaseFlashesItsLockAndAnOpenBaseIgnoresIt) {
+    Board L("swap.json");
+    TrayCell* open = L.parts.tray->_allBases[0].Get();
+    TrayCell* locked = L.parts.tray->_allBases[4].Get();
+    ASSERT_TRUE(locked->_locked);
+    auto tapBase = [&](TrayCell* base) {
+        const Engine::Vector3 s = L.parts.camera->WorldToScreenPoint(base->transform().position());
+        L.pointer.Press({s.x, s.y});
+        L.Step();
+        L.pointer.Release({s.x, s.y});
+        L.Step();
+    };
+    const Engine::Vector3 rest = locked->_lockIcon->transform().localScale();
+    tapBase(locked);
+    L.Step(5);
+    EXPECT_GT(std::fabs(locked->_lockIcon->transform().localScale().x - rest.x), 1e-4f);
+    L.Settle();
+    EXPECT_NEAR(locked->_lockIcon->transform().localScale().x, TrayCell::kLockIconScale, 1e-4f);
+    tapBase(open);
+    L.Step(5);
+    EXPECT_FALSE(Engine::Tweens::IsTweening(open->_lockIcon.Get()));
 }
 
 }  // namespace
