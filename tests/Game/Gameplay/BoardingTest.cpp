@@ -360,4 +360,31 @@ TEST(TrayCellTest, ATapOnALockedBaseFlashesItsLockAndAnOpenBaseIgnoresIt) {
     EXPECT_FALSE(Engine::Tweens::IsTweening(open->_lockIcon.Get()));
 }
 
+TEST(TrayCellTest, TheLastUsableBasePulsesWhileItIsTheOnlyOneLeft) {
+    Board L("full_tray.json");
+    BaseTray* tray = L.parts.tray;
+    for (int col = 0; col < 3; ++col) L.Tap(col, 0);
+    tray->SetLastCell();
+    ASSERT_EQ(tray->_lastCell.Get(), &tray->_allBases[3]->gameObject());
+    Engine::MeshRenderer* pad = tray->_lastCell->children().front()->GetComponent<Engine::MeshRenderer>();
+    const Engine::Color rest = tray->cellInitColor;
+    tray->CheckLastCell();
+    L.Step(60);
+    EXPECT_NEAR(tray->_lastCell->transform().localScale().x, tray->_baseSize * 1.05f, 1e-4f);
+    EXPECT_NEAR(pad->material().color.g, BaseTray::kWarningColor.g, 0.02f);
+    // Only that pad is tinted, not the material the bases share.
+    EXPECT_NEAR(tray->_allBases[0]->gameObject().children().front()->GetComponent<Engine::MeshRenderer>()
+                    ->sharedMaterial()->color.g,
+                rest.g, 1e-3f);
+    // Still one base left: the pulse starts over.
+    L.Step(120);
+    EXPECT_NEAR(pad->material().color.g, BaseTray::kWarningColor.g, 0.02f);
+    // The last base taken: this round ends back at rest and the pulse stops.
+    L.Tap(3, 0);
+    L.Step(180);
+    EXPECT_NEAR(pad->material().color.g, rest.g, 1e-3f);
+    L.Step(60);
+    EXPECT_NEAR(pad->material().color.g, rest.g, 1e-3f);
+}
+
 }  // namespace
