@@ -18,6 +18,7 @@
 #include "Game/Scripts/Gameplay/GridCell.h"
 #include "Game/Scripts/Gameplay/MovesTracker.h"
 #include "Game/Scripts/Gameplay/PieceLine.h"
+#include "Game/Scripts/Gameplay/BaseTray.h"
 #include "Game/Scripts/Gameplay/Player.h"
 #include "Game/Scripts/Settings/SettingsFacade.h"
 #include "Game/Scripts/UI/Boosters/UIBoosters.h"
@@ -213,5 +214,6 @@ void Level::OnDestroy() {
     }
     if (UIBoosters* boosters = UIBoosters::Instance.Get()) boosters->ResetOnRestart();
     if (Player* p = Player::Instance.Get()) p->canPress = false;
+    if (BaseTray* tray = BaseTray::Instance.Get()) tray->ClearAll();
     Unsubscribe();
 }

@@ -135,7 +135,7 @@ public:
     // tie), neighbours in wiring order, the first exit taken wins. It aims at
     // the road beyond the top row, where the tray sits.
     std::vector<int> FindPath(const State& s, int start) const {
-        const float tx = static_cast<float>(maxX_) * 0.5f, tz = 3.0f;
+        const float tx = static_cast<float>(maxX_) * 0.5f, tz = 3.5f;
         auto dist = [](float ax, float az, float bx, float bz) {
             float dx = std::fabs(ax - bx), dz = std::fabs(az - bz);
             return 10.0f * std::fabs(dx - dz) + 14.0f * std::min(dx, dz);

@@ -3,6 +3,12 @@
 // through Level::Win and Level::Lose, as the board does.
 #include <gtest/gtest.h>
 
+#include "Game/Scripts/Gameplay/Player.h"
+
+#include "Game/Scripts/Gameplay/GamePiece.h"
+
+#include "Game/Scripts/Gameplay/BaseTray.h"
+
 #include "Game/Scripts/Cheats/EzCheats.h"
 #include "Game/Scripts/Core/LevelsContainer.h"
 #include "Game/Scripts/Palettes/PaletteHolder.h"
@@ -72,6 +78,11 @@ TEST(GameFlowTest, ALossRestartsTheSameLevelThroughTheLoseScreenAndSavesNothing)
     game.ClickWhenReady("PlayButton");
     ASSERT_TRUE(game.RunUntil([&] { return game.Playing("Morning Rush"); }));
     Level* lost = Current();
+    // A vehicle parked on the tray goes with its level.
+    GamePiece* parked = lost->GetComponentInChildren<GamePiece>();
+    ASSERT_NE(parked, nullptr);
+    Player::Instance->SetTargetBooster(parked);
+    ASSERT_EQ(BaseTray::Instance->GamePiecesList.size(), 1u);
     lost->Lose();
     game.Advance(Juice().LoseScreen().ScreenDelay + 0.05);
     ASSERT_TRUE(game.InState(UIState::Lose));
@@ -82,6 +93,8 @@ TEST(GameFlowTest, ALossRestartsTheSameLevelThroughTheLoseScreenAndSavesNothing)
     EXPECT_EQ(PlayerPrefsManager::LevelIndex(), 3);
     EXPECT_EQ(PlayerPrefsManager::Coins(), 0);
     EXPECT_EQ(game.Reports(), (std::vector<std::string>{"level_started 0 3", "level_failed 0 3", "level_started 0 3"}));
+    EXPECT_TRUE(BaseTray::Instance->GamePiecesList.empty());
+    EXPECT_EQ(BaseTray::Instance->OccupiedTrayCells(), 0);
 }
 
 TEST(GameFlowTest, WithTheSmoothTransitionOffAnOutcomeGoesStraightToTheTransition) {
