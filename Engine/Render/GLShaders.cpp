@@ -139,6 +139,9 @@ const char* const kWorldFragment =
     "    col *= t.rgb;\n"
     "    a *= t.a;\n"
     "#endif\n"
+    // An over-bright face is scaled back as a whole rather than clipped
+    // channel by channel, which would bleach bright paints toward white.
+    "    col /= max(1.0, max(col.r, max(col.g, col.b)));\n"
     "#ifdef FOG\n"
     "    col = mix(u_FogColor, col, v_Direct.a);\n"
     "#endif\n"

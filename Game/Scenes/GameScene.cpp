@@ -15,6 +15,7 @@
 #include "Engine/Render/Material.h"
 #include "Engine/Render/MeshBuilder.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/RenderSettings.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -46,6 +47,8 @@
 #include "Game/Scripts/Palettes/PaletteHolder.h"
 #include "Game/Scripts/Palettes/PaletteSetter.h"
 #include "Game/Scripts/UI/Tutorial.h"
+#include "Game/Scripts/Visuals/BlockPalette.h"
+#include "Game/Scripts/Visuals/BoardDecor.h"
 #include "Game/Scripts/UI/UIMovesTracker.h"
 
 using Engine::GameObject;
@@ -139,7 +142,15 @@ void GameScene::Build(Engine::Scene& scene, const Content& content) {
     const JsonReader light = data["light"];
     GameObject* lightNode = scene.CreateGameObject("Directional Light");
     lightNode->transform().SetEulerAngles(Vec3(light["euler"]));
-    lightNode->AddComponent<Engine::Light>();
+    // A soft warm sun over a pale sky: a full-strength light would burn the
+    // bright paints (pink, yellow, light blue) to white on their lit faces.
+    auto* sun = lightNode->AddComponent<Engine::Light>();
+    sun->color = Engine::Color::Hex(0xfff4e6);
+    sun->intensity = light.Float("intensity", 0.62f);
+    sun->shadowStrength = light.Float("shadowStrength", 0.42f);
+    Engine::RenderSettings::ambientSkyColor = Engine::Color::Hex(0x9aa7c2);
+    Engine::RenderSettings::ambientGroundColor = Engine::Color::Hex(0x6f6a70);
+    Engine::RenderSettings::fogColor = BlockPalette::kSky;
     GameObject* menuLight = scene.CreateGameObject("Menu Light Target");
     menuLight->transform().SetEulerAngles(Vec3(light["menuEuler"]));
 
@@ -155,6 +166,7 @@ void GameScene::Build(Engine::Scene& scene, const Content& content) {
     const Vector3 roadPoints[] = {{roadX, 0, road["z"].Float()}, {roadX, 0, road["upperZ"].Float()}};
 
     GameObject* board = scene.CreateGameObject("Board");
+    BoardDecor::Ground(board->transform(), 160);
     BaseTray* baseTray = BoardSurroundings::BuildTray(board->transform(), 0, layout.tray);
     std::vector<Vector3> keepInView(std::begin(roadPoints), std::end(roadPoints));
     for (const auto& base : baseTray->_allBases) {
@@ -187,6 +199,7 @@ void GameScene::Build(Engine::Scene& scene, const Content& content) {
                            GameObject* camNode = GameObject::Create("Main Camera", &pivot->transform());
                            auto* camera = camNode->AddComponent<Engine::Camera>();
                            camera->isMain = true;
+                           camera->backgroundColor = BlockPalette::kSky;
                            camera->fieldOfView = static_cast<float>(cam["roadFOV"].Int());
                            mainCamera = camera;
                            GameObject* blockerNode = GameObject::Create("Input Blocker", &camNode->transform());

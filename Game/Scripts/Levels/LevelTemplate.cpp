@@ -29,7 +29,7 @@ GameObject* Pose(const char* name, GameObject& root, Vector3 position, Quaternio
 }  // namespace
 
 Vector3 LevelTemplate::Frame(const std::vector<Vector3>& points, Quaternion rotation, float fieldOfView,
-                             float aspect) {
+                             float aspect, float topShare, float bottomShare) {
     if (points.empty()) return {};
     Vector3 lo = points.front(), hi = points.front();
     for (Vector3 p : points) {
@@ -38,22 +38,40 @@ Vector3 LevelTemplate::Frame(const std::vector<Vector3>& points, Quaternion rota
     }
     const Vector3 centre = (lo + hi) * 0.5f;
     const Vector3 forward = rotation * Vector3::forward();
+    const Vector3 up = rotation * Vector3::up();
     const Quaternion toCamera = Quaternion::Inverse(rotation);
-    const float tanV = std::tan(fieldOfView * 0.5f * 3.14159265f / 180.0f) * 0.9f;
-    const float tanH = tanV * aspect;
-    for (float d = 2.0f; d < 400.0f; d *= 1.03f) {
+    const float tanV = std::tan(fieldOfView * 0.5f * 3.14159265f / 180.0f);
+    const float tanH = tanV * aspect * 0.9f;
+    // The band left between the bars, as slopes above and below the view's axis.
+    const float above = tanV * (1.0f - 2.0f * topShare), below = tanV * (1.0f - 2.0f * bottomShare);
+    for (float d = 2.0f; d < 400.0f; d *= 1.02f) {
         const Vector3 eye = centre - forward * d;
+        // Raising the eye by s lowers every point by s on the view's up axis:
+        // the band holds them all for s in [low, high].
+        float low = -1e9f, high = 1e9f;
         bool fits = true;
         for (Vector3 p : points) {
-            Vector3 c = toCamera * (p - eye);
-            if (c.z <= 0.5f || std::fabs(c.x) > c.z * tanH || std::fabs(c.y) > c.z * tanV) {
+            const Vector3 c = toCamera * (p - eye);
+            if (c.z <= 0.5f || std::fabs(c.x) > c.z * tanH) {
                 fits = false;
                 break;
             }
+            low = std::max(low, c.y - c.z * above);
+            high = std::min(high, c.y + c.z * below);
         }
-        if (fits) return eye;
+        if (fits && low <= high) return eye + up * ((low + high) * 0.5f);
     }
     return centre - forward * 400.0f;
+}
+
+float LevelTemplate::TopBarShare(float aspect) {
+    // The restart button and the coins reach 200 of the screens' 1080 wide units down.
+    return 210.0f / 1080.0f * aspect;
+}
+
+float LevelTemplate::BottomBarShare(float aspect) {
+    // The booster bar stands 280 units high.
+    return 300.0f / 1080.0f * aspect;
 }
 
 Engine::Prefab LevelTemplate::BondMarker() {
@@ -69,6 +87,16 @@ void LevelTemplate::BuildInto(GameObject& root, const Content& content) {
     const float cx = (static_cast<float>(file.columns) - 1.0f) * 0.5f;
     if (grid && content.stage.centreBoard) grid->transform().SetLocalPosition({-cx, 0, 0});
     const float shift = content.stage.centreBoard ? -cx : 0.0f;
+    // The board stands on a soft rounded base as wide as its cells.
+    if (grid && !file.cells.empty()) {
+        Engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+        for (const LevelFile::Cell& c : file.cells) {
+            const Vector3 p = LevelFile::LocalPosition(c.at) + Vector3{shift, 0, 0};
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.z)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.z)};
+        }
+        BoardDecor::BoardBase(root.transform(), lo, hi);
+    }
 
     Engine::Transform* lines = root.transform().Find(kLinesName);
     if (!lines) lines = &GameObject::Create(kLinesName, &root.transform())->transform();
@@ -85,14 +113,19 @@ void LevelTemplate::BuildInto(GameObject& root, const Content& content) {
     for (size_t q = 0; q < file.queues.size() && q < lines->gameObject().children().size(); ++q) {
         const Engine::Transform& t = lines->gameObject().children()[q]->transform();
         const float spacing = file.queues[q].spacing.value_or(content.stage.queues.spacing);
-        view.push_back(t.localPosition());
-        view.push_back(t.localPosition() + Vector3{0, 0, spacing * static_cast<float>(file.queues[q].length - 1)});
+        // The passengers stand about a unit tall.
+        const Vector3 last = t.localPosition() + Vector3{0, 0, spacing * static_cast<float>(file.queues[q].length - 1)};
+        for (float y : {0.0f, 1.0f}) {
+            view.push_back(t.localPosition() + Vector3{0, y, 0});
+            view.push_back(last + Vector3{0, y, 0});
+        }
     }
     const float aspect = Engine::Screen::height() > 0
                              ? static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height())
                              : 9.0f / 16.0f;
     const Quaternion playRotation = Quaternion::Euler(content.stage.playEuler);
-    Vector3 playPos = Frame(view, playRotation, content.stage.fieldOfView, aspect);
+    Vector3 playPos = Frame(view, playRotation, content.stage.fieldOfView, aspect, TopBarShare(aspect),
+                            BottomBarShare(aspect));
     Quaternion initRotation = playRotation;
     Vector3 initPos = playPos - (playRotation * Vector3::forward()) * content.stage.initBackOff;
     if (file.cameraPlay) {

@@ -52,8 +52,15 @@ public:
     // The bond marker the level places between two linked vehicles.
     static Engine::Prefab BondMarker();
 
-    // Where a camera with this view has everything in `points` on screen,
-    // within the middle 90 % of a window of the given aspect.
+    // Where a camera with this view has everything in `points` on screen, as
+    // close as it can: within the middle 90 % of the width of a window of the
+    // given aspect, and between the bars that cover `topShare` and
+    // `bottomShare` of its height (the play screen's buttons and boosters).
     static Engine::Vector3 Frame(const std::vector<Engine::Vector3>& points, Engine::Quaternion rotation,
-                                 float fieldOfView, float aspect);
+                                 float fieldOfView, float aspect, float topShare = 0.05f, float bottomShare = 0.05f);
+    // The share of the window's height that the play screen's top buttons and
+    // the booster bar take, for a window of the given aspect (the screens
+    // scale with the window's width).
+    static float TopBarShare(float aspect);
+    static float BottomBarShare(float aspect);
 };
