@@ -41,6 +41,9 @@ void UIUpgrade::UpdateVisual() {
         if (auto* b = _button.Get()) b->interactable = false;
         return;
     }
+    // Below the maximum again (after a reset of the saved values) the
+    // maximum mark goes away.
+    SetActive(_objMax, false);
     const int price = CalculateUpgradePrice();
     if (auto* t = _textPrice.Get()) t->text = std::to_string(price);
     const bool affordable = PlayerPrefsManager::Coins() >= price;

@@ -1,7 +1,7 @@
 #pragma once
 // The upgrade panel: coins buy the saved upgrade level one step at a time,
 // each step at its own price from the list, up to as many steps as the list
-// has prices.
+// has prices. The maximum mark shows exactly while the maximum is reached.
 #include <vector>
 
 #include "Engine/Scene/Object.h"

@@ -110,6 +110,10 @@ TEST(UIUpgradeTest, StepsCostTheirListedPriceUpToTheListsLength) {
     f.panel->Upgrade();
     EXPECT_EQ(PlayerPrefsManager::Coins(), 20);
     EXPECT_EQ(PlayerPrefsManager::UpgradeElement(), 2);
+
+    PlayerPrefsManager::DeleteAll();  // a reset of the saved values
+    f.panel->UpdateVisual();
+    EXPECT_EQ(f.Looks(), "0/2 gray");
 }
 
 TEST(UIUpgradeTest, AnEmptyPriceListIsAtItsMaximumFromTheStart) {
