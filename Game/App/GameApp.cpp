@@ -29,6 +29,7 @@
 #include "Engine/Tween/Tweens.h"
 #include "Engine/Time/Random.h"
 #include "Engine/Time/Time.h"
+#include "Game/App/FrameTimeLog.h"
 #include "Game/App/ScriptRunner.h"
 #include "Game/App/StateDump.h"
 #include "Game/Scenes/ViewState.h"
@@ -201,7 +202,8 @@ int GameApp::Run() {
 
         bool quit = false;
         Engine::FrameLoop loop(scene);
-        loop.SetRenderer(renderer.get());
+        std::unique_ptr<FrameTimeLog> frameLog = FrameTimeLog::FromEnvironment();
+        loop.SetRenderer(frameLog ? frameLog->Wrap(renderer.get()) : renderer.get());
         loop.SetInputFeed([&] {
             if (window) {
                 SDL_Event e;
@@ -232,7 +234,9 @@ int GameApp::Run() {
                 if (frames > 0) dt = static_cast<float>(static_cast<double>(now - last) / ticksPerSecond);
                 last = now;
             }
+            if (frameLog) frameLog->BeginFrame();
             loop.RunFrame(dt);
+            if (frameLog) frameLog->EndFrame(Engine::SceneManager::ActiveSceneName());
             ++frames;
             if (quit) break;
             if (script.failed()) {
