@@ -1,5 +1,7 @@
 #include "Engine/Render/SceneRenderer.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -77,7 +79,20 @@ void SceneRenderer::Render(Scene& scene) {
         extraOverlay(overlay_);
     }
     backend_->Render(&scene, view, &overlay_);
-    if (window_) window_->SwapBuffers();
+    if (!window_) return;
+    if (!timeSwap) {
+        window_->SwapBuffers();
+        return;
+    }
+    auto ms = [](clockid_t clock) {
+        timespec ts{};
+        clock_gettime(clock, &ts);
+        return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+    };
+    const double wall = ms(CLOCK_MONOTONIC), cpu = ms(CLOCK_THREAD_CPUTIME_ID);
+    window_->SwapBuffers();
+    lastSwapMs = ms(CLOCK_MONOTONIC) - wall;
+    lastSwapCpuMs = ms(CLOCK_THREAD_CPUTIME_ID) - cpu;
 }
 
 void SceneRenderer::AppendUi(const UI::UiDrawList& list, ScreenBatch& out) {

@@ -44,6 +44,12 @@ public:
     // What `camera` sees, drawn into `drawableWidth` x `drawableHeight` pixels.
     static RenderView ViewOf(const Camera& camera, int drawableWidth, int drawableHeight);
 
+    // Frame measurements turn this on to split the buffer swap (on a
+    // software rasteriser: waiting for the pixels and copying them to the
+    // window) from the drawing before it. Off, the swap is not timed.
+    bool timeSwap = false;
+    double lastSwapMs = 0, lastSwapCpuMs = 0;  // wall and this thread's CPU
+
     // The renderer of the running game, or null.
     static SceneRenderer* Current() { return current_; }
 

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "Engine/Platform/IRenderer.h"
+#include "Engine/Render/SceneRenderer.h"
 
 namespace Commute {
 
@@ -52,14 +53,18 @@ public:
     explicit TimedRenderer(Engine::IRenderer* inner) : inner_(inner) {}
     void Render(Engine::Scene& scene) override {
         const double wall = Ms(CLOCK_MONOTONIC), cpu = Ms(CLOCK_THREAD_CPUTIME_ID);
+        Engine::SceneRenderer* timed = Engine::SceneRenderer::Current();
+        if (timed) timed->timeSwap = true;
         inner_->Render(scene);
         wallMs = Ms(CLOCK_MONOTONIC) - wall;
         cpuMs = Ms(CLOCK_THREAD_CPUTIME_ID) - cpu;
+        swapMs = timed ? timed->lastSwapMs : 0;
+        swapCpuMs = timed ? timed->lastSwapCpuMs : 0;
     }
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override {
         return inner_->SaveScreenshot(file, error);
     }
-    double wallMs = 0, cpuMs = 0;
+    double wallMs = 0, cpuMs = 0, swapMs = 0, swapCpuMs = 0;
 
 private:
     Engine::IRenderer* inner_;
@@ -75,11 +80,11 @@ FrameTimeLog::FrameTimeLog(std::filesystem::path file) : file_(std::move(file)) 
 
 FrameTimeLog::~FrameTimeLog() {
     std::ofstream out(file_);
-    out << "frame,end_ms,wall_ms,render_ms,cpu_ms,render_cpu_ms,scene\n";
+    out << "frame,end_ms,wall_ms,render_ms,swap_ms,cpu_ms,render_cpu_ms,swap_cpu_ms,scene\n";
     for (size_t i = 0; i < frames_.size(); ++i) {
         const Frame& f = frames_[i];
-        out << i << ',' << f.endMs << ',' << f.wallMs << ',' << f.renderMs << ',' << f.cpuMs << ',' << f.renderCpuMs
-            << ',' << f.scene << '\n';
+        out << i << ',' << f.endMs << ',' << f.wallMs << ',' << f.renderMs << ',' << f.swapMs << ',' << f.cpuMs << ','
+            << f.renderCpuMs << ',' << f.swapCpuMs << ',' << f.scene << '\n';
     }
     if (!out) std::cerr << "COMMUTE_FRAME_TIMES: cannot write '" << file_.string() << "'\n";
     std::cerr << Summary();
@@ -96,7 +101,7 @@ Engine::IRenderer* FrameTimeLog::Wrap(Engine::IRenderer* inner) {
 void FrameTimeLog::BeginFrame() {
     frameStartWall_ = Ms(CLOCK_MONOTONIC);
     frameStartCpu_ = Ms(CLOCK_THREAD_CPUTIME_ID);
-    if (renderer_) renderer_->wallMs = renderer_->cpuMs = 0;
+    if (renderer_) renderer_->wallMs = renderer_->cpuMs = renderer_->swapMs = renderer_->swapCpuMs = 0;
 }
 
 void FrameTimeLog::EndFrame(const std::string& scene) {
@@ -106,6 +111,8 @@ void FrameTimeLog::EndFrame(const std::string& scene) {
     f.endMs = MillisecondsSinceProcessStart();
     f.renderMs = renderer_ ? renderer_->wallMs : 0;
     f.renderCpuMs = renderer_ ? renderer_->cpuMs : 0;
+    f.swapMs = renderer_ ? renderer_->swapMs : 0;
+    f.swapCpuMs = renderer_ ? renderer_->swapCpuMs : 0;
     f.scene = scene;
     frames_.push_back(std::move(f));
 }
@@ -127,7 +134,7 @@ std::string FrameTimeLog::Summary() const {
         }
     if (firstGame == frames_.size()) return s.str();
     s << "first frame of the game scene at " << frames_[firstGame].endMs << " ms (frame " << firstGame << ")\n";
-    std::vector<double> wall, cpu, update, renderCpu;
+    std::vector<double> wall, cpu, update, renderCpu, submitCpu, swap;
     const double from = frames_[firstGame].endMs + 1000.0;
     double firstMs = 0, lastMs = 0;
     for (const Frame& f : frames_) {
@@ -138,8 +145,16 @@ std::string FrameTimeLog::Summary() const {
         cpu.push_back(f.cpuMs);
         update.push_back(f.wallMs - f.renderMs);
         renderCpu.push_back(f.renderCpuMs);
+        // Update plus draw submission: the frame's CPU time up to the swap.
+        submitCpu.push_back(f.cpuMs - f.swapCpuMs);
+        swap.push_back(f.swapMs);
     }
     if (wall.size() < 2) return s.str();
+    if (const Engine::SceneRenderer* r = Engine::SceneRenderer::Current()) {
+        const Engine::RenderStats& st = const_cast<Engine::SceneRenderer*>(r)->backend().stats();
+        s << "last frame drew " << st.renderers << " renderers, " << st.triangles << " triangles in "
+          << st.drawCalls << " draw calls\n";
+    }
     s << "in play: " << wall.size() << " frames, "
       << static_cast<double>(wall.size() - 1) * 1000.0 / (lastMs - firstMs) << " frames a second\n"
       << "  frame work (wall, before the wait for the next frame): median " << Percentile(wall, 0.5) << " ms, p99 "
@@ -148,7 +163,11 @@ std::string FrameTimeLog::Summary() const {
       << " ms\n"
       << "  main thread CPU: median " << Percentile(cpu, 0.5) << " ms, p99 " << Percentile(cpu, 0.99)
       << " ms (render phase alone: median " << Percentile(renderCpu, 0.5) << " ms, p99 "
-      << Percentile(renderCpu, 0.99) << " ms)\n";
+      << Percentile(renderCpu, 0.99) << " ms)\n"
+      << "  update plus draw submission (CPU, everything but the swap): median " << Percentile(submitCpu, 0.5)
+      << " ms, p99 " << Percentile(submitCpu, 0.99) << " ms\n"
+      << "  buffer swap (wall): median " << Percentile(swap, 0.5) << " ms, p99 " << Percentile(swap, 0.99)
+      << " ms\n";
     return s.str();
 }
 

@@ -41,6 +41,8 @@ public:
         double renderMs;     // the render phase: gather, GL calls, swap
         double cpuMs;        // this thread's CPU time over the frame
         double renderCpuMs;  // this thread's CPU time in the render phase
+        double swapMs;       // the buffer swap alone
+        double swapCpuMs;    // this thread's CPU time in the swap
         std::string scene;
     };
     const std::vector<Frame>& frames() const { return frames_; }

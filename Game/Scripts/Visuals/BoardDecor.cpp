@@ -39,7 +39,8 @@ GameObject* BoardDecor::RoadSegment(Engine::Transform& parent, float length, flo
     ModelKit k;
     k.Paint(MeshBuilder::RoundedBox({width, 0.06f, length}, 0.03f, 1), ModelKit::At({0, -0.05f, length * 0.5f}));
     for (float z = 0.25f; z + 0.3f < length; z += 0.6f)
-        k.Detail(MeshBuilder::RoundedBox({0.07f, 0.01f, 0.3f}, 0.005f, 1), ModelKit::At({0, -0.015f, z + 0.15f}),
+        // Plain boxes: a dash's rounding would be below a pixel.
+        k.Detail(MeshBuilder::Box({0.07f, 0.01f, 0.3f}), ModelKit::At({0, -0.015f, z + 0.15f}),
                  BlockPalette::kRoadMark);
     GameObject* g = GameObject::Create("Road", &parent);
     auto* r = g->AddComponent<MeshRenderer>(k.Whole(), VisualMaterials::Surface("Road", BlockPalette::kRoad, 4));

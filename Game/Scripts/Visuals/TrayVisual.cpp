@@ -18,7 +18,9 @@ namespace {
 MeshPtr PadMesh() {
     static MeshPtr m = [] {
         auto mesh = std::make_shared<Mesh>();
-        mesh->Append(MeshBuilder::ExtrudeBeveled(MeshBuilder::RoundedRectOutline({0.92f, 1.08f}, 0.2f, 5), 0.12f, 0.04f, 2),
+        // Three steps a corner and one for the bevel: seen from the board's
+        // camera the pad is a few dozen pixels across.
+        mesh->Append(MeshBuilder::ExtrudeBeveled(MeshBuilder::RoundedRectOutline({0.92f, 1.08f}, 0.2f, 3), 0.12f, 0.04f, 1),
                      ModelKit::At({0, -0.06f, 0}, {90, 0, 0}));
         return mesh;
     }();
@@ -28,10 +30,11 @@ MeshPtr PadMesh() {
 MeshPtr LockMesh() {
     static MeshPtr m = [] {
         ModelKit k;
-        k.Paint(MeshBuilder::RoundedBox({0.3f, 0.24f, 0.12f}, 0.05f, 2), ModelKit::At({0, 0.12f, 0}));
-        k.Paint(MeshBuilder::ExtrudeBeveled(MeshBuilder::ArchOutline(0.22f, 0.22f, 0.05f, 10), 0.06f, 0.012f, 1),
+        // The padlock is about twenty pixels tall: coarse curves read the same.
+        k.Paint(MeshBuilder::RoundedBox({0.3f, 0.24f, 0.12f}, 0.05f, 1), ModelKit::At({0, 0.12f, 0}));
+        k.Paint(MeshBuilder::ExtrudeBeveled(MeshBuilder::ArchOutline(0.22f, 0.22f, 0.05f, 6), 0.06f, 0.012f, 1),
                 ModelKit::At({0, 0.22f, 0}));
-        k.Detail(MeshBuilder::Cylinder(0.03f, 0.03f, 0.02f, 10), ModelKit::At({0, 0.14f, -0.06f}, {90, 0, 0}),
+        k.Detail(MeshBuilder::Cylinder(0.03f, 0.03f, 0.02f, 8), ModelKit::At({0, 0.14f, -0.06f}, {90, 0, 0}),
                  Engine::Color::Hex(0x9a6b12));
         return k.Whole();
     }();
