@@ -1,5 +1,7 @@
 #include "Game/Scripts/UI/Tutorial.h"
 
+#include <algorithm>
+
 #include "Engine/Platform/Screen.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/GameObject.h"
@@ -119,7 +121,8 @@ void Tutorial::PlaceHand(TutorialStage& stage) {
     if (!target || !hand) return;
     Engine::Vector3 screen;
     auto* element = target->GetComponent<Engine::UI::RectTransform>();
-    if (element && target->GetComponentInParent<Engine::UI::Canvas>(true)) {
+    const bool onScreen = element && target->GetComponentInParent<Engine::UI::Canvas>(true);
+    if (onScreen) {
         screen = element->position();
     } else if (Engine::Camera* camera = Engine::Camera::main()) {
         // The camera counts window pixels from the top, widgets from the bottom.
@@ -128,16 +131,25 @@ void Tutorial::PlaceHand(TutorialStage& stage) {
     } else {
         return;
     }
-    hand->SetPosition(screen);
+    // The fingertip touches the target's lower part, so the target stays in
+    // sight, unless the hand would then hang off the bottom of the screen.
+    Engine::UI::RectTransform* frame = stage._cutOut.Get();
+    const bool room = screen.y > 0.25f * static_cast<float>(Engine::Screen::height());
+    const float reach = frame && room ? 0.3f * frame->windowRect().height : 0.0f;
+    hand->SetPosition({screen.x, screen.y - reach, screen.z});
     // The cut-out frames what the hand points at, and the text stays clear
-    // of both, on the roomier side of the screen.
-    if (Engine::UI::RectTransform* cut = stage._cutOut.Get()) cut->SetPosition(screen);
+    // of both, on the roomier side of the screen: close to a button (leaving
+    // room for a badge over the cut-out), further off a vehicle so the board
+    // around it stays in view.
+    Engine::UI::RectTransform* cut = frame;
+    if (cut) cut->SetPosition(screen);
     Engine::UI::Text* text = stage._stageText.Get();
     Engine::GameObject* card = text ? text->gameObject().parent() : nullptr;
     if (auto* rect = card ? card->GetComponent<Engine::UI::RectTransform>() : nullptr) {
         const float height = static_cast<float>(Engine::Screen::height());
         const float width = static_cast<float>(Engine::Screen::width());
-        const float gap = 0.2f * height;
+        const float beside = 0.5f * ((cut ? cut->windowRect().height : 0) + rect->windowRect().height) + 0.06f * height;
+        const float gap = onScreen ? beside : std::max(beside, 0.2f * height);
         const float y = screen.y < 0.5f * height ? screen.y + gap : screen.y - gap;
         rect->SetPosition({0.5f * width, y, 0});
     }

@@ -36,8 +36,8 @@ GameObject* FindAnywhere(GameObject& object, std::string_view name) {
 // What the stage points at, and how large a hole frames it.
 struct Target {
     GameObject* object = nullptr;
-    Engine::Vector2 hole{300, 300};
-    float radius = 150;
+    Engine::Vector2 hole{250, 250};
+    float radius = 125;
     int booster = 0;  // 1..4 for a booster stage
 };
 
