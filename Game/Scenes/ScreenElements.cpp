@@ -143,8 +143,8 @@ BoosterButton* BuildBoosterButton(GameObject& row, int n, const ScreenElements::
 
 }  // namespace
 
-ScreenElements::BoosterBarContent ScreenElements::ReadBoosterBar(const Engine::JsonReader& spec) {
-    const Engine::JsonReader list = spec["boosters"];
+ScreenElements::BoosterBarContent ScreenElements::ReadBoosterBar(const Engine::JsonReader& element) {
+    const Engine::JsonReader list = element["boosters"];
     if (list.Size() != 4) list.Fail("the four boosters, Booster_1 to Booster_4 in order");
     BoosterBarContent content;
     for (size_t i = 0; i < list.Size(); ++i) {
@@ -166,8 +166,8 @@ ScreenElements::BoosterBarContent ScreenElements::ReadBoosterBar(const Engine::J
     return content;
 }
 
-std::vector<int> ScreenElements::ReadUpgradePrices(const Engine::JsonReader& spec) {
-    const Engine::JsonReader prices = spec["prices"];
+std::vector<int> ScreenElements::ReadUpgradePrices(const Engine::JsonReader& element) {
+    const Engine::JsonReader prices = element["prices"];
     prices.ExpectArray();
     std::vector<int> out;
     for (size_t i = 0; i < prices.Size(); ++i) {

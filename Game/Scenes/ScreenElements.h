@@ -38,9 +38,9 @@ public:
     // {"boosters": [{"type": "Booster_1", "unlockLevelIndex", "startAmount",
     //   "price", "icon", "tint": "#rrggbb"}, ... four, in order]}; failures
     // throw Engine::ResourceError naming the file and the JSON path.
-    static BoosterBarContent ReadBoosterBar(const Engine::JsonReader& spec);
+    static BoosterBarContent ReadBoosterBar(const Engine::JsonReader& element);
     // {"prices": [100, 200, ...]}, each above 0.
-    static std::vector<int> ReadUpgradePrices(const Engine::JsonReader& spec);
+    static std::vector<int> ReadUpgradePrices(const Engine::JsonReader& element);
 
     // The coin icon (named CoinIcon) and the balance in a pill. The counter
     // draws over every other screen, so the win screen's coins land on it.

@@ -119,8 +119,8 @@ void TutorialStages::Build(Tutorial& tutorial, const std::vector<LevelFile::Tuto
     tutorial._tutorialStages.clear();
 
     for (size_t i = 0; i < stages.size(); ++i) {
-        const LevelFile::TutorialStage& spec = stages[i];
-        const Target target = Resolve(spec, level);
+        const LevelFile::TutorialStage& authored = stages[i];
+        const Target target = Resolve(authored, level);
         GameObject* root = UiKit::Box("Stage " + std::to_string(i + 1), &tutorial.gameObject(), Place::Fill());
 
         // The frame goes where the hand points; the hole in the dimmed layer
@@ -156,7 +156,7 @@ void TutorialStages::Build(Tutorial& tutorial, const std::vector<LevelFile::Tuto
         // The card only informs: taps go through it.
         card->transform().Find("Face")->gameObject().GetComponent<Engine::UI::Image>()->raycastTarget = false;
         Engine::UI::Text* text =
-            UiKit::Label("Text", card, {{0, 0}, {1, 1}, {}, {-60, -30}, {0.5f, 0.5f}}, Wrap(spec.text, 30), 58);
+            UiKit::Label("Text", card, {{0, 0}, {1, 1}, {}, {-60, -30}, {0.5f, 0.5f}}, Wrap(authored.text, 30), 58);
 
         Tutorial::TutorialStage stage;
         stage._stageParent = root;
@@ -164,8 +164,8 @@ void TutorialStages::Build(Tutorial& tutorial, const std::vector<LevelFile::Tuto
         stage._stageHand = Hand(*root);
         stage._stageText = text;
         stage._snapHandTo = target.object;
-        stage._stageDelay = spec.stageDelay;
-        stage._enableControlsDelay = spec.enableControlsDelay;
+        stage._stageDelay = authored.stageDelay;
+        stage._enableControlsDelay = authored.enableControlsDelay;
         stage._booster = target.booster > 0;
         stage._boosterType = target.booster > 0 ? target.booster - 1 : 0;
         root->SetActive(false);
