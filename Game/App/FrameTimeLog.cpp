@@ -153,7 +153,8 @@ std::string FrameTimeLog::Summary() const {
     if (const Engine::SceneRenderer* r = Engine::SceneRenderer::Current()) {
         const Engine::RenderStats& st = const_cast<Engine::SceneRenderer*>(r)->backend().stats();
         s << "last frame drew " << st.renderers << " renderers, " << st.triangles << " triangles in "
-          << st.drawCalls << " draw calls\n";
+          << st.drawCalls << " draw calls (" << st.outlined << " outlined, " << st.transparent << " transparent, "
+          << st.glyphs << " glyphs, " << st.screenQuads << " screen quads)\n";
     }
     s << "in play: " << wall.size() << " frames, "
       << static_cast<double>(wall.size() - 1) * 1000.0 / (lastMs - firstMs) << " frames a second\n"
