@@ -20,11 +20,11 @@ namespace {
 
 // One base: its pad first (the tray tints a base through its first child),
 // then the lock with the unlock level and the price, which flash together.
-TrayCell* MakeBase(Engine::Transform& tray, int index, const BoardLayout::Base& spec) {
+TrayCell* MakeBase(Engine::Transform& tray, int index, const BoardLayout::Base& entry) {
     GameObject* b = GameObject::Create("Base " + std::to_string(index), &tray);
     TrayCell* base = b->AddComponent<TrayCell>();
-    base->_unlockLevel = spec.unlockLevel;
-    base->_unlockPrice = spec.price;
+    base->_unlockLevel = entry.unlockLevel;
+    base->_unlockPrice = entry.price;
     auto* body = b->AddComponent<Engine::BoxCollider>();
     body->center = {0, -0.05f, 0};
     body->size = {0.92f, 0.12f, 1.08f};

@@ -38,35 +38,35 @@ Engine::Vector3 Vec3(const JsonReader& j) {
 //   {"kind": "fade" | "scale" | "translate", "duration", "delay", "ease",
 //    fade: "to", "from"; scale: "to" [x, y, z], "multiplier", "from" (bool);
 //    translate: "offset" [x, y, z], "from" (bool)}
-TweenAnimationBase* Animation(GameObject& node, const JsonReader& spec) {
-    spec.ExpectObject();
-    const std::string kind = spec["kind"].String();
+TweenAnimationBase* Animation(GameObject& node, const JsonReader& entry) {
+    entry.ExpectObject();
+    const std::string kind = entry["kind"].String();
     TweenAnimationBase* a = nullptr;
     if (kind == "fade") {
         auto* f = node.AddComponent<FadeAnimation>();
-        f->_targetAlpha = spec.Float("to", 1);
-        if (auto from = spec.Optional("from")) {
+        f->_targetAlpha = entry.Float("to", 1);
+        if (auto from = entry.Optional("from")) {
             f->_setInitial = true;
             f->_initialAlpha = from->Float();
         }
         a = f;
     } else if (kind == "scale") {
         auto* s = node.AddComponent<ScaleAnimation>();
-        if (auto to = spec.Optional("to")) s->_targetScale = Vec3(*to);
-        s->_targetScaleMultiplier = spec.Float("multiplier", s->_targetScaleMultiplier);
-        s->_from = spec.Bool("from", false);
+        if (auto to = entry.Optional("to")) s->_targetScale = Vec3(*to);
+        s->_targetScaleMultiplier = entry.Float("multiplier", s->_targetScaleMultiplier);
+        s->_from = entry.Bool("from", false);
         a = s;
     } else if (kind == "translate") {
         auto* t = node.AddComponent<TranslateAnimation>();
-        if (auto off = spec.Optional("offset")) t->_offset = Vec3(*off);
-        t->_from = spec.Bool("from", false);
+        if (auto off = entry.Optional("offset")) t->_offset = Vec3(*off);
+        t->_from = entry.Bool("from", false);
         a = t;
     } else {
-        spec["kind"].Fail("fade, scale or translate");
+        entry["kind"].Fail("fade, scale or translate");
     }
-    a->_duration = spec.Float("duration", a->_duration);
-    a->_delay = spec.Float("delay", a->_delay);
-    if (auto e = spec.Optional("ease")) {
+    a->_duration = entry.Float("duration", a->_duration);
+    a->_delay = entry.Float("delay", a->_delay);
+    if (auto e = entry.Optional("ease")) {
         auto ease = Engine::ParseEase(e->String());
         if (!ease) e->Fail("the name of an easing such as OutQuad");
         a->_ease = *ease;
@@ -76,10 +76,10 @@ TweenAnimationBase* Animation(GameObject& node, const JsonReader& spec) {
 
 // The tweened show and hide of any TweenAnimatedUIElement: "hideDelay",
 // "in" and "out" lists of animations.
-void Animated(TweenAnimatedUIElement& element, const JsonReader& spec) {
-    element._hideDelay = spec.Float("hideDelay", element._hideDelay);
+void Animated(TweenAnimatedUIElement& element, const JsonReader& entry) {
+    element._hideDelay = entry.Float("hideDelay", element._hideDelay);
     for (const char* key : {"in", "out"}) {
-        auto list = spec.Optional(key);
+        auto list = entry.Optional(key);
         if (!list) continue;
         list->ExpectArray();
         for (size_t i = 0; i < list->Size(); ++i) {
@@ -91,14 +91,14 @@ void Animated(TweenAnimatedUIElement& element, const JsonReader& spec) {
 
 template <class T>
 void AnimatedElement(const char* name) {
-    ScreenLayout::RegisterElement(name, [](GameObject& node, const JsonReader& spec) {
-        Animated(*node.AddComponent<T>(), spec);
+    ScreenLayout::RegisterElement(name, [](GameObject& node, const JsonReader& entry) {
+        Animated(*node.AddComponent<T>(), entry);
     });
 }
 
 template <class T>
-T* PartComponent(GameObject& node, const JsonReader& spec, const char* key) {
-    auto field = spec.Optional(key);
+T* PartComponent(GameObject& node, const JsonReader& entry, const char* key) {
+    auto field = entry.Optional(key);
     if (!field) return nullptr;
     GameObject& part = ScreenLayout::Part(node, field->String(), *field);
     T* c = part.GetComponent<T>();
@@ -115,20 +115,20 @@ void GameScreens::Register() {
     AnimatedElement<UIGoals>("UIGoals");
     // The game's own screens: the look comes from their builders, the place,
     // the tweened show and hide and the tuning from the screen data.
-    ScreenLayout::RegisterElement("UIBoosters", [](GameObject& node, const JsonReader& spec) {
-        Animated(*ScreenElements::BuildBoosterBar(node, ScreenElements::ReadBoosterBar(spec)), spec);
+    ScreenLayout::RegisterElement("UIBoosters", [](GameObject& node, const JsonReader& entry) {
+        Animated(*ScreenElements::BuildBoosterBar(node, ScreenElements::ReadBoosterBar(entry)), entry);
     });
-    ScreenLayout::RegisterElement("UICoins", [](GameObject& node, const JsonReader& spec) {
-        Animated(*ScreenElements::BuildCoinCounter(node), spec);
+    ScreenLayout::RegisterElement("UICoins", [](GameObject& node, const JsonReader& entry) {
+        Animated(*ScreenElements::BuildCoinCounter(node), entry);
     });
-    ScreenLayout::RegisterElement("UIUpgrade", [](GameObject& node, const JsonReader& spec) {
-        ScreenElements::BuildUpgradePanel(node, ScreenElements::ReadUpgradePrices(spec));
+    ScreenLayout::RegisterElement("UIUpgrade", [](GameObject& node, const JsonReader& entry) {
+        ScreenElements::BuildUpgradePanel(node, ScreenElements::ReadUpgradePrices(entry));
     });
-    ScreenLayout::RegisterElement("UIWinScreen", [](GameObject& node, const JsonReader& spec) {
+    ScreenLayout::RegisterElement("UIWinScreen", [](GameObject& node, const JsonReader& entry) {
         // The reward coins fly to an object of an earlier screen (the coin counter's icon).
         GameObject* top = &node;
         while (top->parent()) top = top->parent();
-        const JsonReader target = spec["coinTarget"];
+        const JsonReader target = entry["coinTarget"];
         ScreenElements::BuildWinScreen(node, &ScreenLayout::Part(*top, target.String(), target));
     });
     ScreenLayout::RegisterElement("UILoseScreen",

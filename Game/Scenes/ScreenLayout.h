@@ -31,9 +31,9 @@ namespace Commute {
 
 class ScreenLayout {
 public:
-    // Adds the element to `node` and configures it from `spec` (the
+    // Adds the element to `node` and configures it from `entry` (the
     // "element" object); `node`'s subtree is complete when it runs.
-    using ElementFactory = std::function<void(Engine::GameObject& node, const Engine::JsonReader& spec)>;
+    using ElementFactory = std::function<void(Engine::GameObject& node, const Engine::JsonReader& entry)>;
     using Action = std::function<void(Engine::GameObject& source)>;
 
     static void RegisterElement(std::string className, ElementFactory factory);

@@ -22,14 +22,14 @@ Vector3 QueueBuilder::FrontOf(int index, int count, const Layout& layout) {
 void QueueBuilder::Build(Engine::Transform& lines, const LevelFile& file, const Layout& layout, const States& states) {
     const int count = static_cast<int>(file.queues.size());
     for (int q = 0; q < count; ++q) {
-        const LevelFile::Queue& spec = file.queues[q];
+        const LevelFile::Queue& entry = file.queues[q];
         GameObject* node = GameObject::Create("Queue " + std::to_string(q), &lines);
-        node->transform().SetLocalPosition(spec.position.value_or(FrontOf(q, count, layout)));
+        node->transform().SetLocalPosition(entry.position.value_or(FrontOf(q, count, layout)));
         auto* line = node->AddComponent<PieceLine>();
-        line->_spacing = spec.spacing.value_or(layout.spacing);
-        line->_length = spec.length;
-        for (size_t i = 0; i < spec.passengers.size(); ++i) {
-            const GamePiece::BlockColor color = spec.passengers[i];
+        line->_spacing = entry.spacing.value_or(layout.spacing);
+        line->_length = entry.length;
+        for (size_t i = 0; i < entry.passengers.size(); ++i) {
+            const GamePiece::BlockColor color = entry.passengers[i];
             GameObject* g = GameObject::Create("Passenger " + std::string(GamePiece::ColorName(color)), &node->transform());
             g->transform().SetLocalPosition({0, 0, line->_spacing * static_cast<float>(i)});
             auto* body = g->AddComponent<Engine::BoxCollider>();
