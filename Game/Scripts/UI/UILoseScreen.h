@@ -2,6 +2,7 @@
 // The lose screen: it shows with its moves text, offers retry after a short
 // wait, and once retry's hide animations have ended (an animation event
 // named OnEndHideAnim) it closes and the level starts again.
+#include "Engine/Animation/AnimationEventListener.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Routine.h"
 #include "Engine/UI/Button.h"
@@ -35,7 +36,7 @@ protected:
 private:
     Engine::Animator* ButtonAnimator() const;
 
-    Engine::Ref<Engine::Animator> subscribedAnimator_;
+    Engine::AnimationEventListener endHide_;
     Engine::Ref<Engine::UI::Button> subscribedButton_;
     // A press on retry counts once per show.
     bool closing_ = false;

@@ -31,19 +31,12 @@ void UIWinScreen::Awake() {
         subscribedButton_ = button;
         button->onClick.Subscribe([this] { OnBtnClick(); }, this);
     }
-    if (Engine::Animator* animator = _animator.Get()) {
-        subscribedAnimator_ = animator;
-        animator->onEvent.Subscribe(
-            [this](const std::string& name) {
-                if (name == kEndHideEvent) OnEndHideAnim();
-            },
-            this);
-    }
+    endHide_.Listen(_animator.Get(), kEndHideEvent, [this] { OnEndHideAnim(); });
 }
 
 void UIWinScreen::OnDestroy() {
     if (Engine::UI::Button* button = subscribedButton_.Get()) button->onClick.UnsubscribeOwner(this);
-    if (Engine::Animator* animator = subscribedAnimator_.Get()) animator->onEvent.UnsubscribeOwner(this);
+    endHide_.Reset();
     DestroyCoins();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Animation/AnimationEventListener.h"
 #include "Engine/Math/Math.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Scene.h"
@@ -63,7 +64,7 @@ private:
     void DestroyCoins();
     Engine::Animator* ButtonAnimator() const;
 
-    Engine::Ref<Engine::Animator> subscribedAnimator_;
+    Engine::AnimationEventListener endHide_;
     Engine::Ref<Engine::UI::Button> subscribedButton_;
     // A press on continue counts once per show.
     bool closing_ = false;

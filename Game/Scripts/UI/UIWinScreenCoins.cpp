@@ -22,18 +22,11 @@ const JuiceSettings::WinScreenJuice& WinJuice() {
 void UIWinScreenCoins::Awake() {
     _rectTransform = GetComponent<Engine::UI::RectTransform>();
     if (auto* rect = _rectTransform.Get()) _initPosition = rect->anchoredPosition3D();
-    if (Engine::Animator* animator = _animator.Get()) {
-        subscribedTo_ = animator;
-        animator->onEvent.Subscribe(
-            [this](const std::string& name) {
-                if (name == kShowCompleteEvent) OnShowComplete();
-            },
-            this);
-    }
+    showComplete_.Listen(_animator.Get(), kShowCompleteEvent, [this] { OnShowComplete(); });
 }
 
 void UIWinScreenCoins::OnDestroy() {
-    if (Engine::Animator* animator = subscribedTo_.Get()) animator->onEvent.UnsubscribeOwner(this);
+    showComplete_.Reset();
 }
 
 Engine::Vector3 UIWinScreenCoins::AmountLocation() const {

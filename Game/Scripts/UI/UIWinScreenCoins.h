@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Animation/AnimationEventListener.h"
 #include "Engine/Math/Math.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Object.h"
@@ -64,5 +65,5 @@ private:
     // have changed size since.
     Engine::Vector3 _initPosition;
     int _currentAmount = 0;
-    Engine::Ref<Engine::Animator> subscribedTo_;
+    Engine::AnimationEventListener showComplete_;
 };
