@@ -350,16 +350,28 @@ struct GLRenderer::Impl {
         return d;
     }
 
-    GLProgram& World(unsigned flags) {
-        auto& slot = worldPrograms[flags];
+    using ProgramCache = std::unordered_map<unsigned, std::unique_ptr<GLProgram>>;
+
+    // The cache's program for these flags, built on first use and made
+    // current; true when it has not had its per-frame values yet this frame.
+    bool UseProgram(ProgramCache& cache, unsigned flags, const char* name, const char* vertex, const char* fragment,
+                    GLProgram*& out) {
+        auto& slot = cache[flags];
         if (!slot) {
             slot = std::make_unique<GLProgram>();
-            slot->Build("world", GLShaders::kWorldVertex, GLShaders::kWorldFragment, Defines(flags));
+            slot->Build(name, vertex, fragment, Defines(flags));
         }
-        GLProgram& p = *slot;
-        p.Use();
-        if (preparedFrame[&p] != frame) {
-            preparedFrame[&p] = frame;
+        out = slot.get();
+        out->Use();
+        if (preparedFrame[out] == frame) return false;
+        preparedFrame[out] = frame;
+        return true;
+    }
+
+    GLProgram& World(unsigned flags) {
+        GLProgram* prog = nullptr;
+        if (UseProgram(worldPrograms, flags, "world", GLShaders::kWorldVertex, GLShaders::kWorldFragment, prog)) {
+            GLProgram& p = *prog;
             p.Set("u_ShadowMap", 0);
             p.Set("u_Texture", 1);
             p.Set("u_ViewProj", (flags & kDepth) ? fu.shadowMatrix : fu.viewProj);
@@ -377,19 +389,13 @@ struct GLRenderer::Impl {
             p.Set("u_OutlinePixels", fu.outlinePixels);
             SetBend(p);
         }
-        return p;
+        return *prog;
     }
 
     GLProgram& Sprite(unsigned flags) {
-        auto& slot = spritePrograms[flags];
-        if (!slot) {
-            slot = std::make_unique<GLProgram>();
-            slot->Build("sprite", GLShaders::kSpriteVertex, GLShaders::kSpriteFragment, Defines(flags));
-        }
-        GLProgram& p = *slot;
-        p.Use();
-        if (preparedFrame[&p] != frame) {
-            preparedFrame[&p] = frame;
+        GLProgram* prog = nullptr;
+        if (UseProgram(spritePrograms, flags, "sprite", GLShaders::kSpriteVertex, GLShaders::kSpriteFragment, prog)) {
+            GLProgram& p = *prog;
             p.Set("u_Texture", 1);
             p.Set("u_ViewProj", fu.viewProj);
             p.Set("u_Fog", (flags & kFog) ? 1 : 0);
@@ -398,7 +404,7 @@ struct GLRenderer::Impl {
             p.Set("u_CameraPos", fu.cameraPos);
             SetBend(p);
         }
-        return p;
+        return *prog;
     }
 
     // `base`: the frame's feature bits; each batch adds its material's.

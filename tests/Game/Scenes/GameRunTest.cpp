@@ -2,16 +2,15 @@
 // --script S --dump-state -`, read back from the dump and the save folder.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "tests/Game/Scenes/CommuteRun.h"
 
 namespace {
 
@@ -23,12 +22,7 @@ struct Outcome {
     std::string err;
 };
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using TestSupport::Slurp;
 
 struct SaveFolder {
     SaveFolder() : dir(fs::temp_directory_path() / ("commute-game-run-" + std::to_string(::getpid()))) {
@@ -38,15 +32,11 @@ struct SaveFolder {
     ~SaveFolder() { fs::remove_all(dir); }
 
     Outcome Commute(const std::string& args) const {
-        const std::string cmd = std::string(COMMUTE_BINARY_DIR) + "/commute --headless --save-dir " +
-                                (dir / "save").string() + " " + args + " --dump-state - >" + (dir / "out").string() +
-                                " 2>" + (dir / "err").string();
+        TestSupport::CommuteRun run = TestSupport::RunCommute(dir, args + " --dump-state -");
         Outcome r;
-        const int status = std::system(cmd.c_str());
-        r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.err = Slurp(dir / "err");
-        const std::string out = Slurp(dir / "out");
-        if (!out.empty()) r.dump = nlohmann::json::parse(out, nullptr, false);
+        r.exit = run.exit;
+        r.err = run.err;
+        if (!run.out.empty()) r.dump = nlohmann::json::parse(run.out, nullptr, false);
         return r;
     }
     fs::path dir;

@@ -4,46 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <algorithm>
 #include <unistd.h>
-#include <sys/wait.h>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "Game/Scripts/Levels/LevelSolver.h"
+#include "tests/Game/Scenes/CommuteRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int exit = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using RunResult = TestSupport::CommuteRun;
 
 RunResult Commute(const std::string& args) {
     const fs::path dir = fs::temp_directory_path() / ("commute-level-run-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    const std::string cmd = std::string(COMMUTE_BINARY_DIR) + "/commute --headless --save-dir " + (dir / "save").string() +
-                            " " + args + " >" + (dir / "out").string() + " 2>" + (dir / "err").string();
-    RunResult r;
-    int status = std::system(cmd.c_str());
-    r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = Slurp(dir / "out");
-    r.err = Slurp(dir / "err");
+    RunResult r = TestSupport::RunCommute(dir, args);
     fs::remove_all(dir);
     return r;
 }
