@@ -36,6 +36,7 @@ int DrawList::OutlineColorId() {
 void DrawList::Clear() {
     instances.clear();
     shadow.clear();
+    still.clear();
     opaque.clear();
     outline.clear();
     decal.clear();
@@ -78,7 +79,7 @@ void DrawList::Build(const Scene* scene, const RenderView& view) {
     }
 
     // Per-renderer facts once, per item the pass membership.
-    std::vector<Item> opaqueItems, outlineItems, shadowItems, transparentItems, decalItems;
+    std::vector<Item> stillItems, opaqueItems, outlineItems, shadowItems, transparentItems, decalItems;
     for (auto& it : items_) {
         const Matrix4x4& model = models_[static_cast<size_t>(it.rendererIndex)];
         const Mesh::SubMesh sm = it.mesh->GetSubMesh(it.submesh);
@@ -93,7 +94,7 @@ void DrawList::Build(const Scene* scene, const RenderView& view) {
             continue;
         }
         triangles += static_cast<int>(sm.indexCount / 3);
-        opaqueItems.push_back(it);
+        (it.renderer->isStatic ? stillItems : opaqueItems).push_back(it);
         // The first material's outline goes round the whole mesh, every
         // submesh, so wheels and windows sit inside the same silhouette.
         const Material* first = it.renderer->sharedMaterials()[0].get();
@@ -135,6 +136,7 @@ void DrawList::Build(const Scene* scene, const RenderView& view) {
     if (!shadowPass) shadowItems.clear();
     shadowCasters = countRenderers(shadowItems);
 
+    Emit(stillItems, still, true);
     Emit(opaqueItems, opaque, true);
     Emit(outlineItems, outline, true);
     Emit(shadowItems, shadow, true);

@@ -38,7 +38,9 @@ public:
     void Clear();
 
     std::vector<DrawInstance> instances;
-    std::vector<DrawBatch> shadow, opaque, outline, decal, transparent;
+    // `still`: the opaque batches of renderers marked `isStatic`, drawn
+    // before the other opaque ones.
+    std::vector<DrawBatch> shadow, still, opaque, outline, decal, transparent;
     Bounds casterBounds;  // world box around every shadow caster
     bool hasCasters = false;
     bool shadowPass = false;  // a shadowing light and something to shadow

@@ -10,6 +10,7 @@
 
 #include "Engine/Render/GLProgram.h"
 #include "Engine/Render/GLShaders.h"
+#include "Engine/Render/GLStillLayer.h"
 #include "Engine/Render/Light.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/RenderSettings.h"
@@ -92,6 +93,7 @@ struct GLRenderer::Impl {
     GLuint shadowFbo = 0, shadowTex = 0;
     GLuint whiteTex = 0;
     bool drewFrame = false;
+    GLStillLayer still;
 
     void Init() {
         screen.Build("screen", GLShaders::kScreenVertex, GLShaders::kScreenFragment);
@@ -444,6 +446,65 @@ struct GLRenderer::Impl {
     void DrawFrame(const DrawList& list, const SpriteList& sprites, const RenderView& view,
                    const ScreenBatch* overlay, GLuint target);
 
+    // Everything the still batches' picture depends on.
+    void StillSignature(const DrawList& list, const RenderView& view, unsigned base) {
+        still.BeginSignature();
+        still.Add(base);
+        still.Add(view.width);
+        still.Add(view.height);
+        still.Add(view.clearColor);
+        still.Add(fu.viewProj);
+        still.Add(fu.lightDir);
+        still.Add(fu.lightColor);
+        still.Add(fu.ambientSky);
+        still.Add(fu.ambientGround);
+        still.Add(fu.fogColor);
+        still.Add(fu.fogRange);
+        still.Add(fu.cameraPos);
+        const WorldBend& b = fu.bend;
+        still.Add(b.origin);
+        still.Add(b.referenceDirection);
+        still.Add(b.curvature);
+        still.Add(b.scale);
+        still.Add(b.flatMargin);
+        still.Add(b.waveFrequency);
+        for (const DrawBatch& d : list.still) {
+            const Texture* t = d.material->mainTexture.get();
+            still.Add(d.mesh->id());
+            still.Add(d.mesh->version());
+            still.Add(d.submesh);
+            still.Add(t ? t->id() : 0);
+            still.Add(t ? t->version() : 0);
+            still.Add(d.material->shader == Material::kUnlit);
+            still.AddBytes(&list.instances[d.firstInstance], d.instanceCount * sizeof(DrawInstance));
+        }
+    }
+
+    // The scenery: from the kept picture when it still shows this frame's,
+    // else drawn. Shadows of moving casters fall on the scenery, and a
+    // multisampled frame cannot take a single-sample picture: both draw it.
+    void DrawStill(const DrawList& list, const RenderView& view, unsigned base, GLuint target) {
+        if (list.still.empty()) return;
+        GLStillLayer::Use use = GLStillLayer::Use::Live;
+        if (samples == 1 && !(base & kShadows)) {
+            StillSignature(list, view, base);
+            use = still.Decide();
+        }
+        if (use == GLStillLayer::Use::Live) {
+            DrawBatches(list.still, base, true);
+            return;
+        }
+        if (use == GLStillLayer::Use::Redraw) {
+            still.BeginRedraw(view.width, view.height, view.clearColor);
+            DrawBatches(list.still, base, true);
+            glBindFramebuffer(GL_FRAMEBUFFER, target);
+            glViewport(originX, originY, view.width, view.height);
+        }
+        still.Composite(originX, originY);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    }
+
     void SetBend(GLProgram& p) {
         const WorldBend& b = fu.bend;
         p.Set("u_CurveOrigin", b.origin);
@@ -497,6 +558,10 @@ GLRenderer::~GLRenderer() {
 }
 
 int GLRenderer::msaaSamples() const { return impl_->samples; }
+
+long long GLRenderer::stillRedraws() const { return impl_->still.redraws(); }
+
+long long GLRenderer::stillReuses() const { return impl_->still.reuses(); }
 
 
 void GLRenderer::Draw(const DrawList& list, const SpriteList& sprites, const RenderView& view,
@@ -610,6 +675,7 @@ void GLRenderer::Impl::DrawFrame(const DrawList& list, const SpriteList& sprites
 
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
+    DrawStill(list, view, base, target);
     DrawBatches(list.opaque, base, true);
 
     if (!list.outline.empty()) {

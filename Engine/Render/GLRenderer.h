@@ -24,6 +24,10 @@ public:
     bool headless() const override { return false; }
     // Samples per pixel actually in use (1 when multisampling is unavailable).
     int msaaSamples() const;
+    // How often the scenery's kept picture was drawn again, and how often a
+    // frame took it as it was.
+    long long stillRedraws() const;
+    long long stillReuses() const;
 
 protected:
     void Draw(const DrawList& list, const SpriteList& sprites, const RenderView& view,

@@ -18,6 +18,10 @@ public:
 
     MeshPtr mesh;
     bool castShadows = true;
+    // Scenery that seldom changes (tiles, pads, the road). A backend may keep
+    // the picture of all such opaque renderers between frames; any change to
+    // one of them is still drawn, the picture is only drawn again.
+    bool isStatic = false;
 
     // The materials as assigned, shared with whoever else uses them.
     const std::vector<MaterialPtr>& sharedMaterials() const { return materials_; }

@@ -43,8 +43,12 @@ GameObject* Node(const std::string& name, Engine::Transform& parent, Vector3 at 
     return g;
 }
 
+// Cell pieces are scenery: they change only when a cell breaks or its tunnel
+// empties.
 Engine::MeshRenderer* Draw(GameObject& g, MeshPtr mesh, MaterialPtr material) {
-    return g.AddComponent<Engine::MeshRenderer>(std::move(mesh), std::move(material));
+    auto* r = g.AddComponent<Engine::MeshRenderer>(std::move(mesh), std::move(material));
+    r->isStatic = true;
+    return r;
 }
 
 // The smoke behind a driving vehicle.

@@ -46,6 +46,7 @@ GameObject* BoardDecor::RoadSegment(Engine::Transform& parent, float length, flo
     auto* r = g->AddComponent<MeshRenderer>(k.Whole(), VisualMaterials::Surface("Road", BlockPalette::kRoad, 4));
     r->SetSharedMaterials({VisualMaterials::Surface("Road", BlockPalette::kRoad, 4), VisualMaterials::Details()});
     r->castShadows = false;
+    r->isStatic = true;
     return g;
 }
 
@@ -84,7 +85,9 @@ GameObject* BoardDecor::BoardBase(Engine::Transform& parent, Engine::Vector2 min
     m->Append(MeshBuilder::ExtrudeBeveled(MeshBuilder::RoundedRectOutline(size, 0.45f, 6), 0.3f, 0.08f, 3),
               ModelKit::At({(min.x + max.x) * 0.5f, -0.3f, (min.y + max.y) * 0.5f}, {90, 0, 0}));
     GameObject* g = GameObject::Create("BoardBase", &parent);
-    g->AddComponent<MeshRenderer>(m, VisualMaterials::Surface("BoardBase", BlockPalette::kBoardBase, 8))->castShadows = false;
+    auto* r = g->AddComponent<MeshRenderer>(m, VisualMaterials::Surface("BoardBase", BlockPalette::kBoardBase, 8));
+    r->castShadows = false;
+    r->isStatic = true;
     return g;
 }
 
@@ -130,5 +133,6 @@ GameObject* BoardDecor::Ground(Engine::Transform& parent, float size) {
     auto* r = g->AddComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::Plane({size, size})),
                                             VisualMaterials::Surface("Ground", BlockPalette::kGround, 0));
     r->castShadows = false;
+    r->isStatic = true;
     return g;
 }

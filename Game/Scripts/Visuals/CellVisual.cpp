@@ -104,15 +104,18 @@ CellVisual::Parts CellVisual::Build(Engine::Transform& cell, bool exit, bool che
                                 : VisualMaterials::Surface("Cell_Light", BlockPalette::kTileLight, 6));
     }
     p.tile->castShadows = false;
+    p.tile->isStatic = true;
 
     p.obstacle = GameObject::Create("Obstacle", &cell);
     auto* block = p.obstacle->AddComponent<MeshRenderer>(ObstacleMesh(), VisualMaterials::Surface("Obstacle", BlockPalette::kObstacle, 12));
     block->SetSharedMaterials({VisualMaterials::Surface("Obstacle", BlockPalette::kObstacle, 12), VisualMaterials::Details()});
+    block->isStatic = true;
     p.obstacle->SetActive(false);
 
     p.tunnel = GameObject::Create("Tunnel", &cell);
     auto* arch = p.tunnel->AddComponent<MeshRenderer>(TunnelMesh(), VisualMaterials::Surface("Tunnel", BlockPalette::kTunnel, 12));
     arch->SetSharedMaterials({VisualMaterials::Surface("Tunnel", BlockPalette::kTunnel, 12), VisualMaterials::Details()});
+    arch->isStatic = true;
     GameObject* count = GameObject::Create("Count", &p.tunnel->transform());
     count->transform().SetLocalPosition({0, 0.98f, -0.34f});
     p.tunnelCount = count->AddComponent<Engine::TextLabel>();
@@ -127,7 +130,9 @@ CellVisual::Parts CellVisual::Build(Engine::Transform& cell, bool exit, bool che
     int i = 0;
     for (const auto& shard : Shards()) {
         GameObject* g = GameObject::Create("Piece" + std::to_string(i++), &p.breaking->transform());
-        g->AddComponent<MeshRenderer>(shard, VisualMaterials::Surface("Cell_Cracked", BlockPalette::kTileDark, 6))->castShadows = false;
+        auto* r = g->AddComponent<MeshRenderer>(shard, VisualMaterials::Surface("Cell_Cracked", BlockPalette::kTileDark, 6));
+        r->castShadows = false;
+        r->isStatic = true;
     }
     p.breaking->SetActive(false);
     return p;

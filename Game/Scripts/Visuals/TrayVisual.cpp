@@ -47,12 +47,14 @@ TrayVisual::Parts TrayVisual::Build(Engine::Transform& base) {
     GameObject* pad = GameObject::Create("Surface", &base);
     p.surface = pad->AddComponent<Engine::MeshRenderer>(PadMesh(), UnlockedMaterial());
     p.surface->castShadows = false;
+    p.surface->isStatic = true;
 
     p.lockIcon = GameObject::Create("Lock", &base);
     p.lockIcon->transform().SetLocalPosition({0, 0.0f, 0.16f});
     p.lockIcon->transform().SetLocalEulerAngles({-25, 0, 0});  // leaning back toward the camera
     auto* lock = p.lockIcon->AddComponent<Engine::MeshRenderer>(LockMesh(), VisualMaterials::Surface("Lock", BlockPalette::kLock, 40));
     lock->SetSharedMaterials({VisualMaterials::Surface("Lock", BlockPalette::kLock, 40), VisualMaterials::Details()});
+    lock->isStatic = true;
 
     auto label = [&](const char* name, float z, float size) {
         GameObject* g = GameObject::Create(name, &base);

@@ -201,3 +201,64 @@ TEST_F(GLRendererTest, ScreenshotWritesTheFrame) {
 }
 
 }  // namespace
+
+// The kept picture of the scenery draws the same frame as drawing it all,
+// hides what stands behind it, and never shows a stale scene: a change to a
+// piece of scenery is on screen in the very frame it happens.
+TEST_F(GLRendererTest, KeptSceneryPictureMatchesDrawingItAndFollowsChanges) {
+    RenderView v = View();
+    MeshRenderer* floor = Cube({0, -0.6f, 0}, Color::Hex(0x50c070), 1.0f, Material::kLit);
+    floor->transform().SetLocalScale({6, 0.2f, 6});
+    MeshRenderer* wall = Cube({1.2f, 1.0f, -1.2f}, Color::Hex(0xe0e0f0), 1.0f, Material::kLit);
+    wall->transform().SetLocalScale({1.5f, 3, 0.4f});
+    MeshRenderer* mover = Cube({-1.5f, 0.3f, 0}, Color::Hex(0xff2020), 0.8f);
+    for (MeshRenderer* r : {floor, wall}) r->isStatic = true;
+
+    auto drawnLive = [&] {
+        for (MeshRenderer* r : {floor, wall}) r->isStatic = false;
+        Image img = Frame(v);
+        for (MeshRenderer* r : {floor, wall}) r->isStatic = true;
+        return img;
+    };
+    auto settled = [&] {
+        const long long reused = renderer->stillReuses();
+        Image img;
+        for (int i = 0; i < 3; ++i) img = Frame(v);
+        EXPECT_GT(renderer->stillReuses(), reused) << "the picture was never reused";
+        return img;
+    };
+    auto expectSame = [](const Image& a, const Image& b, const char* what) {
+        ASSERT_EQ(a.width, b.width);
+        ASSERT_EQ(a.height, b.height);
+        int differ = 0;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x) differ += Near(a.At(x, y), b.At(x, y), 0.01f) ? 0 : 1;
+        EXPECT_EQ(differ, 0) << what;
+    };
+
+    // Moving pieces keep moving over the picture; the wall in front of the
+    // mover's new place still hides it.
+    expectSame(settled(), drawnLive(), "a settled frame");
+    mover->transform().SetPosition({1.2f, 0.3f, 0});
+    Image behind = settled();
+    expectSame(behind, drawnLive(), "the mover behind the wall");
+    Vector3 hidden = v.WorldToPixel({1.2f, 0.3f, 0});
+    EXPECT_FALSE(Near(behind.At(static_cast<int>(hidden.x), static_cast<int>(hidden.y)), Color::Hex(0xff2020)));
+
+    // A piece of scenery changes: the very next frame shows it, and so do
+    // the frames that take the new picture.
+    const Color repaint = Color::Hex(0x2040ff);
+    wall->material().color = repaint;
+    Vector3 wallPx = v.WorldToPixel({1.2f, 1.5f, -1.4f});
+    auto wallColour = [&](const Image& img) { return img.At(static_cast<int>(wallPx.x), static_cast<int>(wallPx.y)); };
+    const long long redrawn = renderer->stillRedraws();
+    Image next = Frame(v);
+    EXPECT_GT(renderer->stillRedraws(), redrawn);
+    EXPECT_FALSE(Near(wallColour(next), Color::Hex(0xe0e0f0), 0.15f)) << Str(wallColour(next));
+    expectSame(next, drawnLive(), "the frame the wall changed");
+    Image after = settled();
+    expectSame(after, next, "the new picture");
+    wall->gameObject().SetActive(false);
+    Image gone = Frame(v);
+    EXPECT_FALSE(Near(wallColour(gone), wallColour(after), 0.05f)) << "a hidden piece stays in the picture";
+}
