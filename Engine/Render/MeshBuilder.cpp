@@ -29,6 +29,15 @@ uint32_t AddVertex(Mesh& m, Vector3 p, Vector3 n, Vector2 uv = {}) {
     return static_cast<uint32_t>(m.positions.size() - 1);
 }
 
+// A convex ring of `count` vertices from `first`, closed by a fan: two
+// triangles fewer than a fan from a middle point. The fan starts a quarter
+// of the way round, on x = 0 for a ring that starts on +x, so that cutting
+// the shape at x = 0 splits none of its triangles.
+void FanFromQuarter(Mesh& m, uint32_t first, int count, Vector3 outward) {
+    auto at = [&](int i) { return first + static_cast<uint32_t>((i + count / 4) % count); };
+    for (int i = 2; i < count; ++i) AddTriangle(m, at(0), at(i - 1), at(i), outward);
+}
+
 void Finish(Mesh& m) {
     m.colors.assign(m.positions.size(), Color::white());
     m.MarkChanged();
@@ -73,12 +82,13 @@ std::vector<Vector2> Inset(const std::vector<Vector2>& p, float d) {
 
 }  // namespace
 
-Mesh MeshBuilder::Box(Vector3 size) {
+Mesh MeshBuilder::Box(Vector3 size, unsigned faces) {
     Mesh m;
     Vector3 h = size * 0.5f;
     const Vector3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     for (int a = 0; a < 3; ++a) {
         for (int s = -1; s <= 1; s += 2) {
+            if (!(faces & (1u << (2 * a + (s > 0))))) continue;
             Vector3 n = axes[a] * static_cast<float>(s);
             Vector3 u = axes[(a + 1) % 3], v = axes[(a + 2) % 3];
             Vector3 c = Vector3::Scale(n, h);
@@ -95,18 +105,19 @@ Mesh MeshBuilder::Box(Vector3 size) {
     return m;
 }
 
-Mesh MeshBuilder::RoundedBox(Vector3 size, float radius, int segments) {
+Mesh MeshBuilder::RoundedBox(Vector3 size, float radius, int segments, Bottom bottom, bool seamAtX) {
     Vector3 h = size * 0.5f;
     float r = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
-    if (r <= 1e-5f) return Box(size);
+    if (r <= 1e-5f) return Box(size, bottom == Bottom::Open ? kAllFaces & ~kBottom : kAllFaces);
     segments = std::max(1, segments);
     Vector3 inner = h - Vector3{r, r, r};
 
     // Grid values along one axis of a face: dense near the edges, so that the
     // rounding is evenly divided in angle once the points are pushed out.
-    auto values = [&](float hi) {
+    auto values = [&](float hi, bool seam) {
         std::vector<float> v;
         for (int k = segments; k >= 0; --k) v.push_back(-hi - r * std::tan(0.25f * kPi * k / segments));
+        if (seam && hi > 1e-5f) v.push_back(0.0f);
         for (int k = 0; k <= segments; ++k) v.push_back(hi + r * std::tan(0.25f * kPi * k / segments));
         return v;
     };
@@ -115,23 +126,49 @@ Mesh MeshBuilder::RoundedBox(Vector3 size, float radius, int segments) {
     const Vector3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     for (int a = 0; a < 3; ++a) {
         int ua = (a + 1) % 3, va = (a + 2) % 3;
-        std::vector<float> us = values(inner[ua]), vs = values(inner[va]);
+        std::vector<float> us = values(inner[ua], seamAtX && ua == 0), vs = values(inner[va], seamAtX && va == 0);
         for (int s = -1; s <= 1; s += 2) {
+            const bool underside = a == 1 && s < 0;
+            if (underside && bottom == Bottom::Open) continue;
             Vector3 faceNormal = axes[a] * static_cast<float>(s);
             auto base = static_cast<uint32_t>(m.positions.size());
-            for (float vv : vs) {
-                for (float uu : us) {
-                    Vector3 p{};
-                    p[a] = s * h[a];
-                    p[ua] = uu;
-                    p[va] = vv;
-                    Vector3 c{std::clamp(p.x, -inner.x, inner.x), std::clamp(p.y, -inner.y, inner.y),
-                              std::clamp(p.z, -inner.z, inner.z)};
-                    Vector3 n = (p - c).Normalized();
-                    if (n.SqrMagnitude() < 0.5f) n = faceNormal;
-                    AddVertex(m, c + n * r, n, {(uu / h[ua]) * 0.5f + 0.5f, (vv / h[va]) * 0.5f + 0.5f});
+            auto point = [&](float uu, float vv) {
+                Vector3 p{};
+                p[a] = s * h[a];
+                p[ua] = uu;
+                p[va] = vv;
+                Vector3 c{std::clamp(p.x, -inner.x, inner.x), std::clamp(p.y, -inner.y, inner.y),
+                          std::clamp(p.z, -inner.z, inner.z)};
+                Vector3 n = (p - c).Normalized();
+                if (n.SqrMagnitude() < 0.5f) n = faceNormal;
+                return AddVertex(m, c + n * r, n, {(uu / h[ua]) * 0.5f + 0.5f, (vv / h[va]) * 0.5f + 0.5f});
+            };
+            if (underside && bottom == Bottom::Flat) {
+                // The rim of the face's grid, once around, and a fan to a
+                // point in the middle (the rim rises toward the corners, so a
+                // fan from a rim point would fold). The rim keeps the
+                // rounding's normals: the outline pushes out as from a
+                // rounded bottom. With a seam the middle is on it, and no
+                // triangle crosses x = 0.
+                std::vector<std::pair<float, float>> rim;
+                const size_t nu = us.size(), nv = vs.size();
+                for (size_t i = 0; i + 1 < nu; ++i) rim.push_back({us[i], vs.front()});
+                for (size_t j = 0; j + 1 < nv; ++j) rim.push_back({us.back(), vs[j]});
+                for (size_t i = nu - 1; i > 0; --i) rim.push_back({us[i], vs.back()});
+                for (size_t j = nv - 1; j > 0; --j) rim.push_back({us.front(), vs[j]});
+                std::vector<uint32_t> ring;
+                float y = 0;
+                for (auto [uu, vv] : rim) {
+                    ring.push_back(point(uu, vv));
+                    y += m.positions[ring.back()].y;
                 }
+                uint32_t middle = AddVertex(m, {0, y / static_cast<float>(ring.size()), 0}, faceNormal, {0.5f, 0.5f});
+                for (size_t i = 0; i < ring.size(); ++i)
+                    AddTriangle(m, middle, ring[i], ring[(i + 1) % ring.size()], faceNormal);
+                continue;
             }
+            for (float vv : vs)
+                for (float uu : us) point(uu, vv);
             const auto nu = static_cast<uint32_t>(us.size());
             for (uint32_t j = 0; j + 1 < vs.size(); ++j) {
                 for (uint32_t i = 0; i + 1 < nu; ++i) {
@@ -146,7 +183,7 @@ Mesh MeshBuilder::RoundedBox(Vector3 size, float radius, int segments) {
     return m;
 }
 
-Mesh MeshBuilder::Cylinder(float radiusBottom, float radiusTop, float height, int segments, bool caps) {
+Mesh MeshBuilder::Cylinder(float radiusBottom, float radiusTop, float height, int segments, unsigned caps) {
     Mesh m;
     segments = std::max(3, segments);
     float hh = height * 0.5f;
@@ -165,27 +202,37 @@ Mesh MeshBuilder::Cylinder(float radiusBottom, float radiusTop, float height, in
         AddTriangleSmooth(m, b0, t0, t1);
         AddTriangleSmooth(m, b0, t1, b1);
     }
-    if (caps) {
-        for (int s = -1; s <= 1; s += 2) {
-            float r = s < 0 ? radiusBottom : radiusTop;
-            if (r <= 1e-6f) continue;
-            Vector3 n{0, static_cast<float>(s), 0};
-            uint32_t c = AddVertex(m, {0, s * hh, 0}, n, {0.5f, 0.5f});
-            auto first = static_cast<uint32_t>(m.positions.size());
-            for (int i = 0; i < segments; ++i) {
-                float ang = static_cast<float>(i) / segments * 2 * kPi;
-                AddVertex(m, {std::cos(ang) * r, s * hh, std::sin(ang) * r}, n,
-                          {0.5f + 0.5f * std::cos(ang), 0.5f + 0.5f * std::sin(ang)});
-            }
-            for (int i = 0; i < segments; ++i)
-                AddTriangle(m, c, first + i, first + (i + 1) % segments, n);
+    for (int s = -1; s <= 1; s += 2) {
+        float r = s < 0 ? radiusBottom : radiusTop;
+        if (r <= 1e-6f || !(caps & (s < 0 ? kBottom : kTop))) continue;
+        Vector3 n{0, static_cast<float>(s), 0};
+        auto first = static_cast<uint32_t>(m.positions.size());
+        for (int i = 0; i < segments; ++i) {
+            float ang = static_cast<float>(i) / segments * 2 * kPi;
+            AddVertex(m, {std::cos(ang) * r, s * hh, std::sin(ang) * r}, n,
+                      {0.5f + 0.5f * std::cos(ang), 0.5f + 0.5f * std::sin(ang)});
         }
+        FanFromQuarter(m, first, segments, n);
     }
     Finish(m);
     return m;
 }
 
-Mesh MeshBuilder::Sphere(float radius, int longitude, int latitude) {
+Mesh MeshBuilder::Disc(float radius, int segments) {
+    Mesh m;
+    segments = std::max(3, segments);
+    const Vector3 n = Vector3::up();
+    for (int i = 0; i < segments; ++i) {
+        float ang = static_cast<float>(i) / segments * 2 * kPi;
+        AddVertex(m, {std::cos(ang) * radius, 0, std::sin(ang) * radius}, n,
+                  {0.5f + 0.5f * std::cos(ang), 0.5f + 0.5f * std::sin(ang)});
+    }
+    FanFromQuarter(m, 0, segments, n);
+    Finish(m);
+    return m;
+}
+
+Mesh MeshBuilder::Sphere(float radius, int longitude, int latitude, bool openBottom) {
     Mesh m;
     longitude = std::max(3, longitude);
     latitude = std::max(2, latitude);
@@ -200,7 +247,7 @@ Mesh MeshBuilder::Sphere(float radius, int longitude, int latitude) {
         }
     }
     const auto row = static_cast<uint32_t>(longitude + 1);
-    for (int j = 0; j < latitude; ++j) {
+    for (int j = openBottom ? 1 : 0; j < latitude; ++j) {
         for (int i = 0; i < longitude; ++i) {
             uint32_t i0 = j * row + i, i1 = i0 + 1, i2 = i0 + row + 1, i3 = i0 + row;
             AddTriangleSmooth(m, i0, i1, i2);
@@ -211,15 +258,20 @@ Mesh MeshBuilder::Sphere(float radius, int longitude, int latitude) {
     return m;
 }
 
-Mesh MeshBuilder::Capsule(float radius, float height, int segments) {
+Mesh MeshBuilder::Capsule(float radius, float height, int segments, int rings, bool flatBottom) {
     Mesh m;
     segments = std::max(4, segments);
     float half = std::max(0.0f, height * 0.5f - radius);
-    int rings = std::max(2, segments / 2);  // per hemisphere
+    rings = rings > 0 ? std::max(2, rings) : std::max(2, segments / 2);  // per hemisphere
     // Rings from the bottom pole to the top pole; the two hemispheres are
-    // joined by the straight middle section.
+    // joined by the straight middle section. A flat bottom starts at the
+    // lowest ring at most 45 degrees under the middle: the bands below it
+    // face further down than the board's camera ever looks.
     std::vector<std::pair<float, float>> profile;  // (y offset, polar angle)
-    for (int j = 0; j <= rings; ++j) profile.push_back({-half, kPi * 0.5f * j / rings});
+    int lowest = 0;
+    if (flatBottom)
+        while (lowest < rings && kPi * 0.5f * lowest / rings < kPi / 4 - 1e-4f) ++lowest;
+    for (int j = lowest; j <= rings; ++j) profile.push_back({-half, kPi * 0.5f * j / rings});
     for (int j = 0; j <= rings; ++j) profile.push_back({half, kPi * 0.5f + kPi * 0.5f * j / rings});
     const auto row = static_cast<uint32_t>(segments + 1);
     for (auto [yo, phi] : profile) {
@@ -235,6 +287,13 @@ Mesh MeshBuilder::Capsule(float radius, float height, int segments) {
             AddTriangleSmooth(m, i0, i1, i2);
             AddTriangleSmooth(m, i0, i2, i3);
         }
+    }
+    if (lowest > 0) {
+        // The flat bottom shares the lowest ring's places, not its normals.
+        const Vector3 down{0, -1, 0};
+        auto first = static_cast<uint32_t>(m.positions.size());
+        for (int i = 0; i < segments; ++i) AddVertex(m, m.positions[i], down, m.uvs[i]);
+        FanFromQuarter(m, first, segments, down);
     }
     Finish(m);
     return m;
@@ -374,6 +433,7 @@ Mesh MeshBuilder::ExtrudeBeveled(const std::vector<Vector2>& outlineIn, float de
 }
 
 Mesh MeshBuilder::ClipByPlane(const Mesh& in, Vector3 normal, float offset) {
+    constexpr float kOnPlane = 1e-5f;
     Mesh out;
     const bool hasColors = !in.colors.empty(), hasUvs = !in.uvs.empty();
     const size_t n = in.positions.size();
@@ -414,13 +474,27 @@ Mesh MeshBuilder::ClipByPlane(const Mesh& in, Vector3 normal, float offset) {
         const auto first = static_cast<uint32_t>(out.indices.size());
         for (uint32_t k = sm.firstIndex; k + 2 < sm.firstIndex + sm.indexCount; k += 3) {
             const uint32_t tri[3] = {in.indices[k], in.indices[k + 1], in.indices[k + 2]};
+            // A point within kOnPlane of the plane belongs to both sides: a
+            // part with a seam along the cut goes over whole, with no slivers.
+            bool above = false, below = false;
+            for (uint32_t v : tri) {
+                above |= dist[v] > kOnPlane;
+                below |= dist[v] < -kOnPlane;
+            }
+            if (!above) {
+                // Wholly behind, or lying in the plane: then the side its front faces keeps it.
+                if (below) continue;
+                Vector3 fn = Vector3::Cross(in.positions[tri[1]] - in.positions[tri[0]], in.positions[tri[2]] - in.positions[tri[0]]);
+                if (Vector3::Dot(fn, normal) <= 0) continue;
+            }
             // Keep the polygon on the positive side, in the triangle's own order.
             uint32_t poly[4];
             int m = 0;
             for (int i = 0; i < 3; ++i) {
                 uint32_t a = tri[i], b = tri[(i + 1) % 3];
-                if (dist[a] >= 0) poly[m++] = keep(a);
-                if ((dist[a] >= 0) != (dist[b] >= 0)) poly[m++] = cut(a, b);
+                if (dist[a] >= -kOnPlane) poly[m++] = keep(a);
+                if ((dist[a] > kOnPlane && dist[b] < -kOnPlane) || (dist[a] < -kOnPlane && dist[b] > kOnPlane))
+                    poly[m++] = cut(a, b);
             }
             for (int i = 2; i < m; ++i) out.indices.insert(out.indices.end(), {poly[0], poly[i - 1], poly[i]});
         }

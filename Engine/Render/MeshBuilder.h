@@ -10,15 +10,46 @@ namespace Engine {
 
 class MeshBuilder {
 public:
-    // Flat-shaded box.
-    static Mesh Box(Vector3 size);
+    // The faces of a box, by the axis they face; a part set into another or
+    // standing on the board leaves out the faces nothing ever sees.
+    enum Face : unsigned {
+        kLeft = 1,     // -x
+        kRight = 2,    // +x
+        kBottom = 4,   // -y
+        kTop = 8,      // +y
+        kBack = 16,    // -z
+        kFront = 32,   // +z
+        kAllFaces = 63,
+    };
+    // How a rounded box ends underneath.
+    enum class Bottom {
+        Rounded,  // rounded like the top
+        Flat,     // a shallow fan across the rim of the rounding: closed (the
+                  // outline hull stays whole) for about half the triangles
+        Open,     // nothing: the part stands on or in something that hides it
+    };
+
+    // Flat-shaded box, with only the faces in `faces`.
+    static Mesh Box(Vector3 size, unsigned faces = kAllFaces);
     // Box with every edge rounded by `radius` (clamped to half the smallest side).
-    static Mesh RoundedBox(Vector3 size, float radius, int segments = 3);
+    // `seamAtX` puts a row of vertices along x = 0, so that cutting the part
+    // into its left and right sides there splits no triangle.
+    static Mesh RoundedBox(Vector3 size, float radius, int segments = 3, Bottom bottom = Bottom::Rounded,
+                           bool seamAtX = false);
     // Along y from -height/2 to +height/2; different radii make a cone frustum.
-    static Mesh Cylinder(float radiusBottom, float radiusTop, float height, int segments = 16, bool caps = true);
-    static Mesh Sphere(float radius, int longitude = 16, int latitude = 10);
-    // Along y; `height` is the whole length, caps included.
-    static Mesh Capsule(float radius, float height, int segments = 12);
+    // `caps`: kBottom and kTop, the discs at each end.
+    static Mesh Cylinder(float radiusBottom, float radiusTop, float height, int segments = 16,
+                         unsigned caps = kBottom | kTop);
+    // Flat polygon in the x-z plane facing +y, the corners on a circle.
+    static Mesh Disc(float radius, int segments = 8);
+    // `openBottom` leaves out the ring of triangles around the bottom pole,
+    // for a ball that sits on something.
+    static Mesh Sphere(float radius, int longitude = 16, int latitude = 10, bool openBottom = false);
+    // Along y; `height` is the whole length, caps included. `rings` a
+    // hemisphere (0: half of `segments`). `flatBottom` ends the lower cap at
+    // its lowest ring that is no more than 60 degrees under the middle,
+    // closed by a flat polygon: what is cut off faces the ground.
+    static Mesh Capsule(float radius, float height, int segments = 12, int rings = 0, bool flatBottom = false);
     // Ring around the y axis.
     static Mesh Torus(float majorRadius, float minorRadius, int majorSegments = 24, int minorSegments = 10);
     // A simple polygon (x, y, counter-clockwise seen from -z) extruded along z

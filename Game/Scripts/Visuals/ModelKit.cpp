@@ -9,6 +9,8 @@ void ModelKit::Paint(const Mesh& part, const Engine::Matrix4x4& place) { paint_.
 
 void ModelKit::Detail(const Mesh& part, const Engine::Matrix4x4& place, Engine::Color color) {
     details_.Append(part, place, color);
+    const float middle = place.MultiplyPoint(part.bounds().center()).x;
+    (middle <= 0 ? leftDetails_ : rightDetails_).Append(part, place, color);
 }
 
 namespace {
@@ -22,8 +24,8 @@ Engine::MeshPtr TwoParts(const Mesh& paint, const Mesh& details) {
 
 ModelKit::Sides ModelKit::Split() const {
     Sides s;
-    s.left = TwoParts(MeshBuilder::ClipByPlane(paint_, {-1, 0, 0}), MeshBuilder::ClipByPlane(details_, {-1, 0, 0}));
-    s.right = TwoParts(MeshBuilder::ClipByPlane(paint_, {1, 0, 0}), MeshBuilder::ClipByPlane(details_, {1, 0, 0}));
+    s.left = TwoParts(MeshBuilder::ClipByPlane(paint_, {-1, 0, 0}), leftDetails_);
+    s.right = TwoParts(MeshBuilder::ClipByPlane(paint_, {1, 0, 0}), rightDetails_);
     return s;
 }
 

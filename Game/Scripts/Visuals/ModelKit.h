@@ -4,6 +4,9 @@
 // live in their vertices. Split gives the model's left and right sides, each
 // one mesh with the paint as submesh 0 and the details as submesh 1, so that
 // one renderer a side carries paint, details and the outline around both.
+// Only the paint is cut at the middle (a two-coloured vehicle is painted
+// half and half); a detail keeps its own colours, so it goes whole to the
+// side its middle is on rather than costing the triangles of a cut.
 #include "Engine/Render/Mesh.h"
 
 class ModelKit {
@@ -23,5 +26,5 @@ public:
                                 Engine::Vector3 scale = Engine::Vector3::one());
 
 private:
-    Engine::Mesh paint_, details_;
+    Engine::Mesh paint_, details_, leftDetails_, rightDetails_;
 };

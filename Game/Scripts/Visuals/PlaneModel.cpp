@@ -30,7 +30,9 @@ std::vector<Vector2> Wing(float span, float root, float tip) {
 
 VehicleMeshes Build() {
     ModelKit k;
-    k.Paint(MeshBuilder::Capsule(0.15f, 0.86f, 10), ModelKit::At({0, 0.3f, 0.0f}, {90, 0, 0}, {1, 1, 1}));
+    // Eight sides (a corner on the middle line, so the left/right cut splits
+    // no triangle) and three rings a cap: the tube is smooth-shaded anyway.
+    k.Paint(MeshBuilder::Capsule(0.15f, 0.86f, 8, 3), ModelKit::At({0, 0.3f, 0.0f}, {90, 0, 0}, {1, 1, 1}));
     // Wings lie flat: the outline's y becomes the plane's forward axis.
     k.Paint(MeshBuilder::ExtrudeBeveled(Wing(0.94f, 0.26f, 0.17f), 0.05f, 0.015f, 1),
             ModelKit::At({0, 0.27f, 0.06f}, {90, 0, 0}));
@@ -39,14 +41,17 @@ VehicleMeshes Build() {
     // Tail fin: an outline in the y-z plane.
     std::vector<Vector2> fin = {{-0.08f, 0}, {0.1f, 0}, {0.1f, 0.2f}, {0.02f, 0.2f}};
     k.Paint(MeshBuilder::ExtrudeBeveled(fin, 0.04f, 0.01f, 1), ModelKit::At({0, 0.36f, -0.33f}, {0, 90, 0}));
-    k.Detail(MeshBuilder::Sphere(0.11f, 8, 5), ModelKit::At({0, 0.4f, 0.14f}, {}, {0.9f, 0.75f, 1.3f}),
+    // The canopy's underside is inside the fuselage, and so is the nose
+    // cone's wide end; the legs' ends are hidden in the wing and the wheels.
+    k.Detail(MeshBuilder::Sphere(0.11f, 8, 4, true), ModelKit::At({0, 0.4f, 0.14f}, {}, {0.9f, 0.75f, 1.3f}),
              BlockPalette::kGlass);
-    k.Detail(MeshBuilder::Cylinder(0.07f, 0.03f, 0.09f, 10), ModelKit::At({0, 0.3f, 0.475f}, {90, 0, 0}),
+    k.Detail(MeshBuilder::Cylinder(0.07f, 0.03f, 0.09f, 8, MeshBuilder::kTop), ModelKit::At({0, 0.3f, 0.475f}, {90, 0, 0}),
              BlockPalette::kHub);
     for (float x : {-0.14f, 0.14f}) {
-        k.Detail(MeshBuilder::Cylinder(0.015f, 0.015f, 0.14f, 6), ModelKit::At({x, 0.14f, 0.1f}), BlockPalette::kTyre);
-        k.Detail(MeshBuilder::Cylinder(0.055f, 0.055f, 0.04f, 6), ModelKit::At({x, 0.06f, 0.1f}, {0, 0, 90}),
-                 BlockPalette::kTyre);
+        k.Detail(MeshBuilder::Cylinder(0.015f, 0.015f, 0.14f, 6, 0), ModelKit::At({x, 0.14f, 0.1f}), BlockPalette::kTyre);
+        // Wheels under the fuselage: only the outer face can be seen.
+        k.Detail(MeshBuilder::Cylinder(0.055f, 0.055f, 0.04f, 6, x < 0 ? MeshBuilder::kTop : MeshBuilder::kBottom),
+                 ModelKit::At({x, 0.06f, 0.1f}, {0, 0, 90}), BlockPalette::kTyre);
     }
     VehicleMeshes m;
     auto sides = k.Split();
@@ -58,7 +63,7 @@ VehicleMeshes Build() {
     prop->Append(MeshBuilder::Box({0.06f, 0.42f, 0.02f}), ModelKit::At({0, 0, 0}), BlockPalette::kTyre);
     m.spinning.push_back({prop, {0, 0.3f, 0.525f}, {0, 0, 1}, 900});
     m.cover = std::make_shared<Engine::Mesh>();
-    m.cover->Append(MeshBuilder::RoundedBox({0.98f, 0.44f, 0.98f}, 0.2f, 2), ModelKit::At({0, 0.24f, 0}));
+    m.cover->Append(MeshBuilder::RoundedBox({0.98f, 0.44f, 0.98f}, 0.2f, 2, MeshBuilder::Bottom::Open), ModelKit::At({0, 0.24f, 0}));
     m.coverTop = 0.46f;
     m.shadowSize = {0.95f, 0.9f};
     m.symbolPlace = {-0.3f, 0.31f, 0.06f};

@@ -31,10 +31,11 @@ MeshPtr LockMesh() {
     static MeshPtr m = [] {
         ModelKit k;
         // The padlock is about twenty pixels tall: coarse curves read the same.
-        k.Paint(MeshBuilder::RoundedBox({0.3f, 0.24f, 0.12f}, 0.05f, 1), ModelKit::At({0, 0.12f, 0}));
+        // It stands on the pad, and its keyhole is a plate on the face toward the camera.
+        k.Paint(MeshBuilder::RoundedBox({0.3f, 0.24f, 0.12f}, 0.05f, 1, MeshBuilder::Bottom::Open), ModelKit::At({0, 0.12f, 0}));
         k.Paint(MeshBuilder::ExtrudeBeveled(MeshBuilder::ArchOutline(0.22f, 0.22f, 0.05f, 6), 0.06f, 0.012f, 1),
                 ModelKit::At({0, 0.22f, 0}));
-        k.Detail(MeshBuilder::Cylinder(0.03f, 0.03f, 0.02f, 8), ModelKit::At({0, 0.14f, -0.06f}, {90, 0, 0}),
+        k.Detail(MeshBuilder::Cylinder(0.03f, 0.03f, 0.02f, 8, MeshBuilder::kBottom), ModelKit::At({0, 0.14f, -0.06f}, {90, 0, 0}),
                  Engine::Color::Hex(0x9a6b12));
         return k.Whole();
     }();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "Engine/Render/MeshBuilder.h"
@@ -66,6 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
         Shape{"Sphere", [] { return MeshBuilder::Sphere(1, 48, 32); }, 4.0f / 3 * kPiF, 0.01f},
         Shape{"Capsule", [] { return MeshBuilder::Capsule(0.5f, 2, 32); },
               kPiF * 0.25f * 1.0f + 4.0f / 3 * kPiF * 0.125f, 0.02f},
+        // Cut flat 45 degrees under the middle: less a cap of the sphere.
+        Shape{"CapsuleFlatBottom", [] { return MeshBuilder::Capsule(0.5f, 2, 32, 8, true); },
+              kPiF * 0.25f * 1.0f + 4.0f / 3 * kPiF * 0.125f - kPiF * 0.1464466f * 0.1464466f * (1.5f - 0.1464466f) / 3,
+              0.02f},
+        Shape{"RoundedBoxFlatBottom",
+              [] { return MeshBuilder::RoundedBox({2, 1, 1}, 0.25f, 2, MeshBuilder::Bottom::Flat, true); },
+              // Between the rounded box and that box less the slab under the rim.
+              2.0f - (4 - kPiF) * 0.0625f * 2.5f - (8 - 4.0f / 3 * kPiF) * 0.015625f - 0.07f, 0.04f},
         Shape{"Torus", [] { return MeshBuilder::Torus(1, 0.25f, 64, 24); }, 2 * kPiF * kPiF * 0.0625f, 0.02f},
         Shape{"ExtrudeConcave", [] { return MeshBuilder::Extrude(LShape(), 0.5f); }, 1.5f, 0.001f},
         Shape{"ExtrudeClockwiseInput",
@@ -127,6 +137,120 @@ TEST(MeshTest, ClipByPlaneSplitsIntoTwoSides) {
     both.Append(left);
     both.Append(right);
     EXPECT_NEAR(SignedVolume(both), SignedVolume(whole), 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+// Directed edges by where their ends are: in a closed surface every edge is
+// met once in each direction (the shapes repeat vertices along hard edges).
+std::vector<std::pair<Vector3, Vector3>> OpenEdges(const Mesh& m) {
+    auto key = [](Vector3 p) {
+        return std::to_string(std::lround(p.x * 1e4f)) + "," + std::to_string(std::lround(p.y * 1e4f)) + "," +
+               std::to_string(std::lround(p.z * 1e4f));
+    };
+    std::map<std::pair<std::string, std::string>, int> count;
+    std::map<std::pair<std::string, std::string>, std::pair<Vector3, Vector3>> where;
+    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        for (int k = 0; k < 3; ++k) {
+            Vector3 a = m.positions[m.indices[i + k]], b = m.positions[m.indices[i + (k + 1) % 3]];
+            auto e = std::make_pair(key(a), key(b));
+            auto back = std::make_pair(e.second, e.first);
+            if (count[back] > 0) {
+                --count[back];
+            } else {
+                ++count[e];
+                where[e] = {a, b};
+            }
+        }
+    }
+    std::vector<std::pair<Vector3, Vector3>> open;
+    for (auto& [e, n] : count)
+        for (int i = 0; i < n; ++i) open.push_back(where[e]);
+    return open;
+}
+
+// The underside of a rounded box: flat, it must still close the box (the
+// outline is pushed out from a closed surface); open, the opening must be
+// only under the rim of the rounding, never up the sides.
+TEST(MeshTest, RoundedBoxUndersides) {
+    const Vector3 size{0.66f, 0.24f, 0.9f};
+    const float r = 0.1f;
+    for (int segments : {1, 2, 3}) {
+        for (bool seam : {false, true}) {
+            SCOPED_TRACE(testing::Message() << segments << " segments, seam " << seam);
+            Mesh rounded = MeshBuilder::RoundedBox(size, r, segments, MeshBuilder::Bottom::Rounded, seam);
+            Mesh flat = MeshBuilder::RoundedBox(size, r, segments, MeshBuilder::Bottom::Flat, seam);
+            Mesh open = MeshBuilder::RoundedBox(size, r, segments, MeshBuilder::Bottom::Open, seam);
+            EXPECT_TRUE(OpenEdges(rounded).empty());
+            EXPECT_TRUE(OpenEdges(flat).empty());
+            EXPECT_LT(flat.triangleCount(), rounded.triangleCount());
+            // Only the part under the rim is given up; the rim is highest at
+            // the corners, on the diagonal of the rounding.
+            const float rim = -size.y * 0.5f + r * (1 - 1 / std::sqrt(3.0f)) + 1e-4f;
+            float slab = size.x * size.z * r * (1 - std::cos(0.25f * kPiF));
+            EXPECT_LE(SignedVolume(flat), SignedVolume(rounded) + 1e-5f);
+            EXPECT_GT(SignedVolume(flat), SignedVolume(rounded) - slab);
+            for (const Vector3& p : flat.positions) EXPECT_LE(-p.y, -(-size.y * 0.5f) + 1e-5f);
+            auto edges = OpenEdges(open);
+            EXPECT_FALSE(edges.empty());
+            for (auto& [a, b] : edges) {
+                EXPECT_LE(a.y, rim);
+                EXPECT_LE(b.y, rim);
+            }
+            // Every face still faces the way its normals say.
+            for (const Mesh* m : {&flat, &open}) {
+                for (size_t i = 0; i + 2 < m->indices.size(); i += 3) {
+                    uint32_t a = m->indices[i], b = m->indices[i + 1], c = m->indices[i + 2];
+                    Vector3 fn = Vector3::Cross(m->positions[b] - m->positions[a], m->positions[c] - m->positions[a]);
+                    EXPECT_GT(Vector3::Dot(fn, m->normals[a] + m->normals[b] + m->normals[c]), 0);
+                }
+            }
+        }
+    }
+}
+
+// A part with a row of vertices along the cut is split without new
+// triangles, slivers or a triangle on both sides.
+TEST(MeshTest, ClipByPlaneKeepsSeamedPartsWhole) {
+    const Mesh parts[] = {MeshBuilder::RoundedBox({0.6f, 0.3f, 0.9f}, 0.1f, 1, MeshBuilder::Bottom::Flat, true),
+                          MeshBuilder::Sphere(0.3f, 12, 5, true), MeshBuilder::Capsule(0.1f, 0.6f, 8, 2, true)};
+    for (const Mesh& whole : parts) {
+        Mesh left = MeshBuilder::ClipByPlane(whole, {-1, 0, 0});
+        Mesh right = MeshBuilder::ClipByPlane(whole, {1, 0, 0});
+        EXPECT_EQ(left.triangleCount() + right.triangleCount(), whole.triangleCount());
+        EXPECT_NEAR(Area(left) + Area(right), Area(whole), 1e-4f);
+        for (const Mesh* side : {&left, &right}) {
+            for (size_t i = 0; i + 2 < side->indices.size(); i += 3) {
+                Vector3 p = side->positions[side->indices[i]], q = side->positions[side->indices[i + 1]],
+                        s = side->positions[side->indices[i + 2]];
+                EXPECT_GT(Vector3::Cross(q - p, s - p).Magnitude(), 1e-7f);
+            }
+        }
+    }
+}
+
+// Left-out faces are the ones asked for, and the rest still face out.
+TEST(MeshTest, BoxAndCylinderLeaveOutTheFacesAskedFor) {
+    Mesh lamp = MeshBuilder::Box({1, 1, 1}, MeshBuilder::kAllFaces & ~(MeshBuilder::kBack | MeshBuilder::kBottom));
+    EXPECT_EQ(lamp.triangleCount(), 8u);
+    for (const Vector3& n : lamp.normals) {
+        EXPECT_GT(n.z, -0.5f);
+        EXPECT_GT(n.y, -0.5f);
+    }
+    Mesh tyre = MeshBuilder::Cylinder(1, 1, 1, 8, MeshBuilder::kTop);
+    EXPECT_EQ(tyre.triangleCount(), 16u + 6u);
+    for (size_t i = 0; i < tyre.positions.size(); ++i)
+        if (tyre.positions[i].y < 0) EXPECT_GT(tyre.normals[i].y, -0.5f) << "a bottom cap vertex";
+    Mesh plate = MeshBuilder::Disc(1, 6);
+    EXPECT_EQ(plate.triangleCount(), 4u);
+    EXPECT_NEAR(Area(plate), 1.5f * std::sqrt(3.0f), 1e-4f);
+    for (size_t i = 0; i + 2 < plate.indices.size(); i += 3) {
+        Vector3 a = plate.positions[plate.indices[i]], b = plate.positions[plate.indices[i + 1]],
+                c = plate.positions[plate.indices[i + 2]];
+        EXPECT_GT(Vector3::Cross(b - a, c - a).y, 0);
+    }
 }
 
 }  // namespace
