@@ -27,6 +27,7 @@
 #include "Game/Scenes/BoardSurroundings.h"
 #include "Game/Scenes/GameScreens.h"
 #include "Game/Scenes/ManagerObjects.h"
+#include "Game/Scenes/RoadScene.h"
 #include "Game/Scenes/ScreenLayout.h"
 #include "Game/Scripts/Core/GameManager.h"
 #include "Game/Scripts/Core/Level.h"
@@ -41,6 +42,9 @@
 #include "Game/Scripts/Gameplay/Player.h"
 #include "Game/Scripts/Gameplay/TrayCell.h"
 #include "Game/Scripts/Juice/Bending/BendControllerRadial.h"
+#include "Game/Scripts/Juice/Splines/RoadController.h"
+#include "Game/Scripts/Juice/Splines/SplineFollowerController.h"
+#include "Game/Scripts/Juice/Splines/SplineNodeRenderer.h"
 #include "Game/Scripts/Levels/ContentError.h"
 #include "Game/Scripts/Levels/LevelFileSource.h"
 #include "Game/Scripts/Levels/LevelTemplate.h"
@@ -192,7 +196,7 @@ void GameScene::Build(Engine::Scene& scene, const Content& content) {
     roadPose->transform().SetLocalEulerAngles(Vec3(cam["roadEuler"]));
     Engine::Ref<Engine::BoxCollider> blocker;
     Engine::Ref<Engine::Camera> mainCamera;
-    scene.Instantiate({"Camera Rig", [&](GameObject& root) {
+    GameObject* cameraRig = scene.Instantiate({"Camera Rig", [&](GameObject& root) {
                            GameObject* pivot = GameObject::Create("Pivot", &root.transform());
                            pivot->transform().SetLocalPosition(roadPose->transform().localPosition());
                            pivot->transform().SetLocalRotation(roadPose->transform().localRotation());
@@ -230,6 +234,8 @@ void GameScene::Build(Engine::Scene& scene, const Content& content) {
     const JsonReader bendData = data["bend"];
     scene.Instantiate({"World Bend", [&](GameObject& root) {
                            auto* bend = root.AddComponent<BendControllerRadial>();
+                           // The world bends away along the road: the bend object keeps the world's axes.
+                           bend->m_referenceDirection = &root;
                            bend->m_curvature = bendData["curvature"].Float();
                            bend->m_xScale = bendData.Float("xScale", 1);
                            bend->m_zScale = bendData.Float("zScale", 1);
@@ -395,6 +401,13 @@ void GameScene::Build(Engine::Scene& scene, const Content& content) {
                            gm->_lightTransform = lightNode;
                            gm->_mmLightTarget = menuLight;
                        }});
+    // The level road of the start screen, one node per regular level. It
+    // comes after the flow controller: a launch into a tutorial switches the
+    // road off before the road has set itself up, so it does that the first
+    // time it is shown.
+    std::vector<LevelType> roadLevels;
+    for (const auto& f : content.catalogue.levels) roadLevels.push_back(f->type);
+    RoadScene::Build(scene, data["levelRoad"], levels, roadLevels, cameraRig);
     if (content.singleLevel) scene.CreateGameObject("Level Launcher")->AddComponent<LevelLauncher>();
 }
 
@@ -408,6 +421,19 @@ void GameScene::RegisterDumpSections() {
         json held = json::array();
         for (int b = 1; b <= 4; ++b) held.push_back(PlayerPrefsManager::BoosterUses(b));
         return held;
+    });
+    StateDump::Register("road", []() -> json {
+        RoadController* road = RoadController::Instance.Get();
+        SplineFollowerController* follower = SplineFollowerController::Instance.Get();
+        if (!road || !follower) return nullptr;
+        json marked = json::array();
+        for (int i = 0; i < road->pointCount(); ++i)
+            if (SplineNodeRenderer* node = road->NodeRenderer(i); node && node->reached()) marked.push_back(i);
+        return {{"shown", road->gameObject().activeInHierarchy()},
+                {"point", follower->CurrentPoint()},
+                {"percent", follower->CurrentPercent()},
+                {"marked", marked},
+                {"moving", follower->IsMoving()}};
     });
     StateDump::Register("level", []() -> json {
         Level* level = Level::Instance.Get();

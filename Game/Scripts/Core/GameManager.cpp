@@ -11,6 +11,8 @@
 #include "Game/Scripts/Gameplay/CameraController.h"
 #include "Game/Scripts/Gameplay/Player.h"
 #include "Game/Scripts/Juice/Bending/BendControllerRadial.h"
+#include "Game/Scripts/Juice/Splines/RoadController.h"
+#include "Game/Scripts/Juice/Splines/SplineFollowerController.h"
 #include "Game/Scripts/UI/UICoins.h"
 #include "Game/Scripts/UI/UIUpgrade.h"
 
@@ -80,6 +82,7 @@ void GameManager::DisposeThenStart(LevelStartSource source) {
 void GameManager::StartLevel(LevelStartSource) {
     SetLightRotation(_initLightRotation);
     if (BendControllerRadial* bend = BendControllerRadial::Instance.Get()) bend->m_bendOn = false;
+    if (RoadController* road = RoadController::Instance.Get()) road->gameObject().SetActive(false);
     LevelsContainer* levels = _levelsContainer.Get();
     const Engine::Prefab* level = levels ? levels->GetLevelTemplate(PlayerPrefsManager::LevelIndex()) : nullptr;
     if (level) InstantiateLevel(*level);
@@ -129,6 +132,8 @@ void GameManager::ReturnToRoad() {
     }
     if (LevelTransitionController* transition = LevelTransitionController::Instance.Get()) transition->HideScreen();
     if (BendControllerRadial* bend = BendControllerRadial::Instance.Get()) bend->m_bendOn = true;
+    if (RoadController* road = RoadController::Instance.Get()) road->gameObject().SetActive(true);
+    if (SplineFollowerController* follower = SplineFollowerController::Instance.Get()) follower->Move();
     if (UIManager* ui = UIManager::Instance.Get()) ui->ChangeState(UIState::Start);
     if (Engine::GameObject* target = _mmLightTarget.Get()) SetLightRotation(target->transform().rotation());
 }

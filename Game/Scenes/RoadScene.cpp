@@ -1,0 +1,303 @@
+#include "Game/Scenes/RoadScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/ParticleSystem.h"
+#include "Engine/Render/TextLabel.h"
+#include "Engine/Spline/PathGenerator.h"
+#include "Engine/Spline/SplineComputer.h"
+#include "Engine/Spline/SplineFollower.h"
+#include "Game/Scripts/Core/LevelsContainer.h"
+#include "Game/Scripts/Juice/BounceConfiguration.h"
+#include "Game/Scripts/Juice/SmoothingConfiguration.h"
+#include "Game/Scripts/Juice/Splines/RoadController.h"
+#include "Game/Scripts/Juice/Splines/SplineFollowerController.h"
+#include "Game/Scripts/Juice/Splines/SplineNodeRenderer.h"
+#include "Game/Scripts/Juice/TuningReaders.h"
+#include "Game/Scripts/Visuals/BlockPalette.h"
+#include "Game/Scripts/Visuals/BoardDecor.h"
+#include "Game/Scripts/Visuals/CarModel.h"
+#include "Game/Scripts/Visuals/RoadModels.h"
+#include "Game/Scripts/Visuals/VisualMaterials.h"
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::JsonReader;
+using Engine::MeshPtr;
+using Engine::MeshRenderer;
+using Engine::Vector3;
+
+namespace Commute {
+
+namespace {
+
+Color ColorOf(const JsonReader& j) {
+    const std::string s = j.String();
+    if (s.size() != 7 || s[0] != '#') j.Fail("a colour \"#rrggbb\"");
+    try {
+        return Color::Hex(static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16)));
+    } catch (const std::exception&) {
+        j.Fail("a colour \"#rrggbb\"");
+    }
+    return Color::white();
+}
+
+struct NodeLook {
+    MeshPtr body;
+    MeshPtr trim;
+    Color bodyColor, textColor, reachedBody, reachedText;
+    float textSize = 0.6f;
+    float radius = 0.72f;
+    std::string materialName;
+};
+
+struct Juice {
+    SmoothingConfiguration smoothing;
+    BounceConfiguration bounce;
+};
+
+// A ring of sparkles bursting up from a node the road has just reached.
+Engine::Prefab Burst() {
+    return {"Node Burst", [](GameObject& root) {
+                auto* p = root.AddComponent<Engine::ParticleSystem>();
+                p->playOnAwake = true;
+                p->duration = 0.3f;
+                p->bursts = {{0.0f, 26}};
+                p->startLifetime = {0.5f, 0.8f};
+                p->startSpeed = {2.5f, 4.0f};
+                p->startSize = {0.12f, 0.22f};
+                p->startColors = {Color::Hex(0xffd34d), Color::Hex(0xffffff), Color::Hex(0x7ed8a4), Color::Hex(0xff8fb1)};
+                p->coneAngle = 55;
+                p->gravity = 6;
+                p->drag = 1.2f;
+                p->look = Engine::ParticleSystem::Look::Confetti;
+            }};
+}
+
+Engine::Prefab NodeTemplate(const NodeLook& look, const Juice& juice) {
+    return {"Node Look", [look, juice](GameObject& root) {
+                Engine::MaterialPtr mat = VisualMaterials::Surface(look.materialName, look.bodyColor, 24);
+                GameObject* body = GameObject::Create("Body", &root.transform());
+                auto* bodyRenderer = body->AddComponent<MeshRenderer>(look.body, mat);
+                bodyRenderer->castShadows = false;
+                if (look.trim) {
+                    GameObject* trim = GameObject::Create("Trim", &root.transform());
+                    trim->AddComponent<MeshRenderer>(look.trim, VisualMaterials::Details())->castShadows = false;
+                }
+                GameObject* shadow = BoardDecor::BlobShadow(root.transform(), {look.radius * 2.6f, look.radius * 2.6f}, 0.22f);
+                shadow->transform().SetLocalPosition({0, -0.27f, 0.08f});
+                GameObject* label = GameObject::Create("Number", &root.transform());
+                label->transform().SetLocalPosition({0, 0.02f, 0});
+                // Lying on the pad, reading along +x, toward the camera behind it.
+                label->transform().SetLocalEulerAngles({90, 0, 0});
+                auto* text = label->AddComponent<Engine::TextLabel>();
+                text->characterSize = look.textSize;
+                text->color = look.textColor;
+                text->heavy = true;
+                auto* node = root.AddComponent<SplineNodeRenderer>();
+                node->_text = text;
+                node->_recolorRenderer = bodyRenderer;
+                node->_vfx = Burst();
+                node->_reachedRendererColor = look.reachedBody;
+                node->_reachedTextColor = look.reachedText;
+                node->_transitionSmoothing = juice.smoothing;
+                node->_bounceConfiguration = juice.bounce;
+            }};
+}
+
+NodeLook ReadLook(const JsonReader& j, MeshPtr body, MeshPtr trim, float radius, std::string material) {
+    NodeLook l;
+    l.body = std::move(body);
+    l.trim = std::move(trim);
+    l.radius = radius;
+    l.materialName = std::move(material);
+    l.bodyColor = ColorOf(j["color"]);
+    l.textColor = ColorOf(j["textColor"]);
+    l.reachedBody = ColorOf(j["reachedColor"]);
+    l.reachedText = ColorOf(j["reachedTextColor"]);
+    l.textSize = j.Float("textSize", 0.6f);
+    return l;
+}
+
+// The small car that drives from node to node.
+GameObject* Marker(Engine::Transform& parent, float scale) {
+    GameObject* marker = GameObject::Create("Road Marker", &parent);
+    GameObject* model = GameObject::Create("Car", &marker->transform());
+    model->transform().SetLocalScale({scale, scale, scale});
+    const VehicleMeshes& car = CarModel::Meshes();
+    const std::vector<Engine::MaterialPtr> mats{VisualMaterials::Vehicle(GamePiece::BlockColor::RED),
+                                                VisualMaterials::Details()};
+    for (const MeshPtr& side : {car.left, car.right}) {
+        GameObject* g = GameObject::Create("Side", &model->transform());
+        auto* r = g->AddComponent<MeshRenderer>();
+        r->mesh = side;
+        r->SetSharedMaterials(mats);
+    }
+    BoardDecor::BlobShadow(model->transform(), car.shadowSize, 0.3f)->transform().SetLocalPosition({0, 0.01f, 0});
+    return marker;
+}
+
+// Sparkles that stream from the tip of the growing path.
+GameObject* TrailCarrier(Engine::Transform& parent) {
+    GameObject* carrier = GameObject::Create("Road Trail", &parent);
+    auto* p = carrier->AddComponent<Engine::ParticleSystem>();
+    p->looping = true;
+    p->rateOverTime = 40;
+    p->startLifetime = {0.4f, 0.7f};
+    p->startSpeed = {0.6f, 1.4f};
+    p->startSize = {0.1f, 0.18f};
+    p->startColors = {Color::Hex(0xffd34d), Color::Hex(0xffffff)};
+    p->coneAngle = 60;
+    p->gravity = 1.5f;
+    p->endSize = 0.3f;
+    return carrier;
+}
+
+// Trees and bushes on both sides of the road, from the road's own seed so that
+// every run shows the same landscape.
+void Scenery(Engine::Transform& parent, const Engine::SplineComputer& spline, float clearance, float spread) {
+    const MeshPtr tree = RoadModels::Tree(), bush = RoadModels::Bush();
+    const Engine::MaterialPtr details = VisualMaterials::Details();
+    uint32_t seed = 0x2545f491u;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    const float length = spline.length();
+    const float step = 2.2f;
+    for (float d = 0; d < length; d += step) {
+        const Engine::SplineSample at = spline.Evaluate(d / length);
+        const Vector3 right = Vector3::Cross(Vector3::up(), at.direction).Normalized();
+        for (float side : {-1.0f, 1.0f}) {
+            if (next() < 0.35f) continue;
+            const float out = clearance + next() * spread;
+            const Vector3 p = at.position + right * (side * out) + Vector3{0, 0, (next() - 0.5f) * step};
+            const bool isTree = next() < 0.6f;
+            GameObject* g = GameObject::Create(isTree ? "Tree" : "Bush", &parent);
+            g->transform().SetPosition(p);
+            g->transform().SetLocalEulerAngles({0, next() * 360, 0});
+            const float s = 0.8f + next() * 0.5f;
+            g->transform().SetLocalScale({s, s, s});
+            g->AddComponent<MeshRenderer>(isTree ? tree : bush, details)->castShadows = false;
+            if (isTree) BoardDecor::BlobShadow(g->transform(), {1.3f, 1.3f}, 0.18f)->transform().SetLocalPosition({0, 0.01f, 0});
+        }
+    }
+}
+
+}  // namespace
+
+GameObject* RoadScene::Build(Engine::Scene& scene, const JsonReader& road, LevelsContainer* levels,
+                             const std::vector<LevelType>& levelTypes, GameObject* cameraRig) {
+    road.ExpectObject();
+    const JsonReader originData = road["origin"];
+    const Vector3 origin = TuningReaders::Vector3(originData);
+    const float spacing = road["verticalDistance"].Float();
+    if (spacing <= 0) road["verticalDistance"].Fail("a spacing above 0");
+    const int startOffset = road["nodesStartOffset"].Int();
+    Juice juice;
+    juice.smoothing = SmoothingConfiguration::FromJson(road["transitionSmoothing"]);
+    juice.bounce = BounceConfiguration::FromJson(road["bounce"]);
+    const std::string type = road["followerType"].String();
+    if (type != "Object" && type != "Path") road["followerType"].Fail("\"Object\" or \"Path\"");
+    const JsonReader looks = road["nodes"];
+    const NodeLook common = ReadLook(looks["Common"], RoadModels::CommonPad(), RoadModels::Rim(0.72f), 0.72f, "Road Node");
+    NodeLook bonus = ReadLook(looks["Bonus"], RoadModels::BonusPad(), nullptr, 0.98f, "Road Node Bonus");
+    NodeLook boss = ReadLook(looks["Boss"], RoadModels::BossPad(), RoadModels::Rim(0.98f), 0.98f, "Road Node Boss");
+
+    // The rig's road pose looks at the node of the level to play: the road
+    // steps the rig by one spacing a level from here, so that the node of
+    // the level to play always sits `nodeAhead` in front of the rig.
+    if (cameraRig)
+        cameraRig->transform().SetPosition({0, 0, origin.z + spacing - road["nodeAhead"].Float()});
+
+    GameObject* root = nullptr;
+    scene.Instantiate({"Level Road", [&](GameObject& r) {
+                           root = &r;
+                           r.transform().SetPosition(origin);
+                           GameObject* splineNode = GameObject::Create("Spline", &r.transform());
+                           auto* spline = splineNode->AddComponent<Engine::SplineComputer>();
+                           GameObject* nodes = GameObject::Create("Nodes", &r.transform());
+                           auto* controller = r.AddComponent<RoadController>();
+                           controller->_splineComputer = spline;
+                           controller->_nodesContainer = nodes;
+                           controller->_horizontalOffset = road["horizontalOffset"].Float();
+                           controller->_verticalDistance = spacing;
+                           controller->_tangentZOffset = road.Float("tangentZOffset", 5);
+                           controller->_nodesStartOffset = startOffset;
+                           controller->_nodesEndOffset = road.Int("nodesEndOffset", 0);
+                           controller->_levelsContainer = levels;
+                           controller->_commonLevelNodeRenderer = NodeTemplate(common, juice);
+                           controller->_bonusLevelNodeRenderer = NodeTemplate(bonus, juice);
+                           controller->_bossLevelNodeRenderer = NodeTemplate(boss, juice);
+                           controller->BuildNodes(levelTypes);
+
+                           // The road itself, soft edged, under everything else of the road.
+                           const float width = road.Float("width", 1.4f);
+                           GameObject* ribbon = GameObject::Create("Road Ribbon", &r.transform());
+                           // Path meshes lie in world space.
+                           ribbon->transform().SetPosition({0, 0, 0});
+                           auto* ribbonRenderer =
+                               ribbon->AddComponent<MeshRenderer>(nullptr, VisualMaterials::Surface("Road Ribbon", Color::white(), 6));
+                           ribbonRenderer->castShadows = false;
+                           auto* path = ribbon->AddComponent<Engine::PathGenerator>();
+                           path->spline = spline;
+                           path->width = width;
+                           path->offset = -0.2f;
+                           path->color = ColorOf(road["roadColor"]);
+                           path->edgeWidth = 0.22f;
+                           path->edgeDrop = 0.06f;
+                           path->edgeColor = ColorOf(road["roadEdgeColor"]);
+                           path->RebuildImmediate();
+                           ribbonRenderer->mesh = path->mesh();
+
+                           // The ground under the road, from a little before the first point to past the last.
+                           const float lead = 30, length = spline->length() + 2 * lead;
+                           GameObject* ground = GameObject::Create("Road Ground", &r.transform());
+                           ground->transform().SetPosition(origin + Vector3{0, -0.45f, -lead});
+                           ground->AddComponent<MeshRenderer>(RoadModels::GroundStrip(60, length, 3),
+                                                              VisualMaterials::Surface("Ground", BlockPalette::kGround, 0))
+                               ->castShadows = false;
+                           GameObject* scenery = GameObject::Create("Scenery", &r.transform());
+                           Scenery(scenery->transform(), *spline, width * 0.5f + 1.3f, 4.0f);
+
+                           // Progress: the marker, or the growing path with its trail.
+                           GameObject* marker = Marker(r.transform(), road.Float("markerScale", 0.8f));
+                           auto* markerFollower = marker->AddComponent<Engine::SplineFollower>();
+                           markerFollower->spline = spline;
+                           markerFollower->offset = 0.0f;
+                           GameObject* grown = GameObject::Create("Road Progress", &r.transform());
+                           grown->transform().SetPosition({0, 0, 0});
+                           auto* grownRenderer = grown->AddComponent<MeshRenderer>(
+                               nullptr, VisualMaterials::Surface("Road Progress", Color::white(), 6));
+                           grownRenderer->castShadows = false;
+                           auto* grownPath = grown->AddComponent<Engine::PathGenerator>();
+                           grownPath->spline = spline;
+                           grownPath->width = width * 0.45f;
+                           grownPath->offset = -0.18f;
+                           grownPath->color = ColorOf(road["progressColor"]);
+                           grownPath->SetClipTo(0);
+                           grownPath->RebuildImmediate();
+                           grownRenderer->mesh = grownPath->mesh();
+                           GameObject* trail = TrailCarrier(r.transform());
+                           auto* trailFollower = trail->AddComponent<Engine::SplineFollower>();
+                           trailFollower->spline = spline;
+                           trailFollower->faceDirection = false;
+
+                           auto* follower = r.AddComponent<SplineFollowerController>();
+                           follower->_roadController = controller;
+                           follower->_spline = spline;
+                           follower->_levelsContainer = levels;
+                           follower->_camera = cameraRig;
+                           follower->_movementDuration = road.Float("movementDuration", 1.0f);
+                           follower->_movementEase = TuningReaders::Ease(road["movementEase"]);
+                           follower->_followerType = type == "Path" ? SplineFollowerType::Path : SplineFollowerType::Object;
+                           follower->_splineFollower = markerFollower;
+                           follower->_pathGenerator = grownPath;
+                           follower->_vfxFollower = trailFollower;
+                       }});
+    return root;
+}
+
+}  // namespace Commute
