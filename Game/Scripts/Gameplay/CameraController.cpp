@@ -5,6 +5,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Time/Time.h"
 #include "Engine/Tween/TransformTweens.h"
+#include "Engine/Tween/Tweens.h"
 #include "Game/Scripts/Settings/SettingsFacade.h"
 
 using Engine::Quaternion;
@@ -30,6 +31,11 @@ void CameraController::Init(Engine::Transform* initLocation) {
     Engine::Transform* pivot = Pivot();
     // The level's locations are authored as local poses of the level, which
     // sits at the world's origin.
+    // A zoom toward the road still running when the level comes in would
+    // drag the pivot back to the road (which lies far up the world's z axis
+    // once the player has come a few levels along it): the play glide owns
+    // the pivot from here.
+    if (pivot) Engine::Tweens::Kill(pivot);
     if (pivot && initLocation) {
         pivot->SetPosition(initLocation->localPosition());
         pivot->SetRotation(initLocation->localRotation());

@@ -113,3 +113,31 @@ TEST(GameRunTest, AFreshSavePlaysTheTutorialsAndTheFirstLevelByTapsAndLandsOnThe
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameRunTest, AWonRegularLevelLandsOnTheRoadWithTheMarkerOnItsWayToTheNextNode) {
+    SaveFolder save;
+    Outcome won = save.Commute("--seed 7 --start-level 3 --script " + kScripts + "road_after_win.script");
+    ASSERT_EQ(won.exit, 0) << won.err;
+    EXPECT_EQ(won.dump.at("uiState"), "Start");
+    EXPECT_EQ(won.dump.at("levelIndex"), 4);
+    const nlohmann::json& road = won.dump.at("road");
+    EXPECT_EQ(road.at("shown"), true);
+    EXPECT_EQ(road.at("moving"), true);
+    // The first regular level's node was lit when the road was first shown.
+    EXPECT_EQ(road.at("marked"), nlohmann::json::array({2}));
+
+    // The next launch shows the same place at rest: the marker on the next
+    // level's node, every node before it lit.
+    Outcome later = save.Commute("--script " + kScripts + "settle.script");
+    ASSERT_EQ(later.exit, 0) << later.err;
+    const nlohmann::json& rest = later.dump.at("road");
+    EXPECT_EQ(rest.at("shown"), true);
+    EXPECT_EQ(rest.at("moving"), false);
+    EXPECT_EQ(rest.at("point"), 3);
+    EXPECT_EQ(rest.at("marked"), nlohmann::json::array({2}));
+    EXPECT_GT(rest.at("percent").get<double>(), road.at("percent").get<double>());
+}
+
+}  // namespace
