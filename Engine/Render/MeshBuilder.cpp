@@ -122,6 +122,9 @@ Mesh MeshBuilder::RoundedBox(Vector3 size, float radius, int segments, Bottom bo
         return v;
     };
 
+    // With one step of rounding, each corner is a single triangle across it
+    // instead of three quads around the point on its diagonal.
+    const bool chamfered = segments == 1;
     Mesh m;
     const Vector3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     for (int a = 0; a < 3; ++a) {
@@ -159,6 +162,9 @@ Mesh MeshBuilder::RoundedBox(Vector3 size, float radius, int segments, Bottom bo
                 std::vector<uint32_t> ring;
                 float y = 0;
                 for (auto [uu, vv] : rim) {
+                    // One step of rounding: the corners are cut by their own triangles.
+                    if (chamfered && std::abs(uu) > inner[ua] + 0.5f * r && std::abs(vv) > inner[va] + 0.5f * r)
+                        continue;
                     ring.push_back(point(uu, vv));
                     y += m.positions[ring.back()].y;
                 }
@@ -169,15 +175,39 @@ Mesh MeshBuilder::RoundedBox(Vector3 size, float radius, int segments, Bottom bo
             }
             for (float vv : vs)
                 for (float uu : us) point(uu, vv);
-            const auto nu = static_cast<uint32_t>(us.size());
-            for (uint32_t j = 0; j + 1 < vs.size(); ++j) {
+            const auto nu = static_cast<uint32_t>(us.size()), nv = static_cast<uint32_t>(vs.size());
+            for (uint32_t j = 0; j + 1 < nv; ++j) {
                 for (uint32_t i = 0; i + 1 < nu; ++i) {
                     uint32_t i0 = base + j * nu + i, i1 = i0 + 1, i2 = i0 + nu + 1, i3 = i0 + nu;
+                    const bool cornerU = i == 0 || i + 2 == nu, cornerV = j == 0 || j + 2 == nv;
+                    if (chamfered && cornerU && cornerV) {
+                        // Leave out the point on the corner's diagonal: the
+                        // three faces' triangles and one across the corner
+                        // (below) close it with four triangles, not six.
+                        uint32_t q[4] = {i0, i1, i2, i3};
+                        int skip = (i == 0 ? 0 : 1) + (j == 0 ? 0 : 2);
+                        const int order[4] = {0, 1, 3, 2};  // grid corner -> position in q
+                        int at = order[skip];
+                        AddTriangle(m, q[(at + 1) % 4], q[(at + 2) % 4], q[(at + 3) % 4], faceNormal);
+                        continue;
+                    }
                     AddTriangle(m, i0, i1, i2, faceNormal);
                     AddTriangle(m, i0, i2, i3, faceNormal);
                 }
             }
         }
+    }
+    if (chamfered) {
+        const float k = r * std::sqrt(0.5f);
+        for (int sy = -1; sy <= 1; sy += 2)
+            for (int sx = -1; sx <= 1; sx += 2)
+                for (int sz = -1; sz <= 1; sz += 2) {
+                    Vector3 c{sx * inner.x, sy * inner.y, sz * inner.z};
+                    const Vector3 offsets[3] = {{sx * k, sy * k, 0}, {0, sy * k, sz * k}, {sx * k, 0, sz * k}};
+                    uint32_t v[3];
+                    for (int i = 0; i < 3; ++i) v[i] = AddVertex(m, c + offsets[i], offsets[i].Normalized());
+                    AddTriangle(m, v[0], v[1], v[2], Vector3{static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(sz)});
+                }
     }
     Finish(m);
     return m;

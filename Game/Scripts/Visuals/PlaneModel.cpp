@@ -8,21 +8,21 @@ using Engine::MeshBuilder;
 using Engine::Vector2;
 
 namespace {
-// A wing seen from above (x span, y chord), rounded at the tips.
-std::vector<Vector2> Wing(float span, float root, float tip) {
+// A wing seen from above (x span, y chord), rounded at the tips in `steps`.
+std::vector<Vector2> Wing(float span, float root, float tip, int steps = 6) {
     std::vector<Vector2> p;
     p.push_back({-span * 0.5f, -tip * 0.5f});
     p.push_back({0, -root * 0.5f});
     p.push_back({span * 0.5f, -tip * 0.5f});
-    for (int i = 1; i < 6; ++i) {
-        float a = -Engine::kPi * 0.5f + Engine::kPi * i / 6;
+    for (int i = 1; i < steps; ++i) {
+        float a = -Engine::kPi * 0.5f + Engine::kPi * i / steps;
         p.push_back({span * 0.5f + std::cos(a) * tip * 0.35f, std::sin(a) * tip * 0.5f});
     }
     p.push_back({span * 0.5f, tip * 0.5f});
     p.push_back({0, root * 0.5f});
     p.push_back({-span * 0.5f, tip * 0.5f});
-    for (int i = 1; i < 6; ++i) {
-        float a = Engine::kPi * 0.5f + Engine::kPi * i / 6;
+    for (int i = 1; i < steps; ++i) {
+        float a = Engine::kPi * 0.5f + Engine::kPi * i / steps;
         p.push_back({-span * 0.5f + std::cos(a) * tip * 0.35f, std::sin(a) * tip * 0.5f});
     }
     return p;
@@ -36,7 +36,8 @@ VehicleMeshes Build() {
     // Wings lie flat: the outline's y becomes the plane's forward axis.
     k.Paint(MeshBuilder::ExtrudeBeveled(Wing(0.94f, 0.26f, 0.17f), 0.05f, 0.015f, 1),
             ModelKit::At({0, 0.27f, 0.06f}, {90, 0, 0}));
-    k.Paint(MeshBuilder::ExtrudeBeveled(Wing(0.4f, 0.14f, 0.1f), 0.035f, 0.01f, 1),
+    // The tail's tips are a few pixels round: four steps do.
+    k.Paint(MeshBuilder::ExtrudeBeveled(Wing(0.4f, 0.14f, 0.1f, 4), 0.035f, 0.01f, 1),
             ModelKit::At({0, 0.35f, -0.36f}, {90, 0, 0}));
     // Tail fin: an outline in the y-z plane.
     std::vector<Vector2> fin = {{-0.08f, 0}, {0.1f, 0}, {0.1f, 0.2f}, {0.02f, 0.2f}};
