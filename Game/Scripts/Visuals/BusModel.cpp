@@ -11,7 +11,7 @@ VehicleMeshes Build() {
     ModelKit k;
     // A seam on the middle line, so the left/right cut splits no triangle;
     // the underside is one flat polygon (unseen, but it keeps the outline closed).
-    k.Paint(MeshBuilder::RoundedBox({0.7f, 0.48f, 0.96f}, 0.13f, 2, MeshBuilder::Bottom::Flat, true),
+    k.Paint(MeshBuilder::RoundedBox({0.7f, 0.48f, 0.96f}, 0.13f, 1, MeshBuilder::Bottom::Flat, true),
             ModelKit::At({0, 0.34f, 0}));
     // Window band along each side, windscreen and rear window; all of the
     // glass is set into the body, so its inner face and underside are left out.
