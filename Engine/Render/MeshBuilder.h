@@ -13,6 +13,7 @@ public:
     // The faces of a box, by the axis they face; a part set into another or
     // standing on the board leaves out the faces nothing ever sees.
     enum Face : unsigned {
+        kNoFaces = 0,
         kLeft = 1,     // -x
         kRight = 2,    // +x
         kBottom = 4,   // -y
@@ -40,6 +41,10 @@ public:
     // `caps`: kBottom and kTop, the discs at each end.
     static Mesh Cylinder(float radiusBottom, float radiusTop, float height, int segments = 16,
                          unsigned caps = kBottom | kTop);
+    // Both caps or none (a plain `true` must not read as a set of faces).
+    static Mesh Cylinder(float radiusBottom, float radiusTop, float height, int segments, bool caps) {
+        return Cylinder(radiusBottom, radiusTop, height, segments, caps ? unsigned{kBottom | kTop} : unsigned{kNoFaces});
+    }
     // Flat polygon in the x-z plane facing +y, the corners on a circle.
     static Mesh Disc(float radius, int segments = 8);
     // `openBottom` leaves out the ring of triangles around the bottom pole,

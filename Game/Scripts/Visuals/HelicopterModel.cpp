@@ -24,7 +24,7 @@ VehicleMeshes Build() {
         k.Detail(MeshBuilder::Capsule(0.03f, 0.66f, 6, 2), ModelKit::At({x, 0.05f, 0.02f}, {90, 0, 0}), BlockPalette::kTyre);
         // Struts end inside the skid and the body.
         for (float z : {-0.12f, 0.16f})
-            k.Detail(MeshBuilder::Cylinder(0.018f, 0.018f, 0.18f, 6, 0), ModelKit::At({x * 0.8f, 0.13f, z}, {0, 0, x > 0 ? 25.0f : -25.0f}),
+            k.Detail(MeshBuilder::Cylinder(0.018f, 0.018f, 0.18f, 6, MeshBuilder::kNoFaces), ModelKit::At({x * 0.8f, 0.13f, z}, {0, 0, x > 0 ? 25.0f : -25.0f}),
                      BlockPalette::kTyre);
     }
     VehicleMeshes m;

@@ -49,7 +49,7 @@ VehicleMeshes Build() {
     k.Detail(MeshBuilder::Cylinder(0.07f, 0.03f, 0.09f, 8, MeshBuilder::kTop), ModelKit::At({0, 0.3f, 0.475f}, {90, 0, 0}),
              BlockPalette::kHub);
     for (float x : {-0.14f, 0.14f}) {
-        k.Detail(MeshBuilder::Cylinder(0.015f, 0.015f, 0.14f, 6, 0), ModelKit::At({x, 0.14f, 0.1f}), BlockPalette::kTyre);
+        k.Detail(MeshBuilder::Cylinder(0.015f, 0.015f, 0.14f, 6, MeshBuilder::kNoFaces), ModelKit::At({x, 0.14f, 0.1f}), BlockPalette::kTyre);
         // Wheels under the fuselage: only the outer face can be seen.
         k.Detail(MeshBuilder::Cylinder(0.055f, 0.055f, 0.04f, 6, x < 0 ? MeshBuilder::kTop : MeshBuilder::kBottom),
                  ModelKit::At({x, 0.06f, 0.1f}, {0, 0, 90}), BlockPalette::kTyre);

@@ -64,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
               [] { return MeshBuilder::RoundedBox({2, 1, 1}, 0.25f, 6); },
               2.0f - (4 - kPiF) * 0.0625f * (1.5f + 0.5f + 0.5f) - (8 - 4.0f / 3 * kPiF) * 0.015625f, 0.01f},
         Shape{"Cylinder", [] { return MeshBuilder::Cylinder(1, 1, 2, 48); }, 2 * kPiF, 0.01f},
+        Shape{"CylinderWithCapsSaidPlainly", [] { return MeshBuilder::Cylinder(1, 1, 2, 48, true); }, 2 * kPiF, 0.01f},
         Shape{"Cone", [] { return MeshBuilder::Cylinder(1, 0.5f, 1, 48); }, kPiF / 3 * (1 + 0.5f + 0.25f), 0.01f},
         Shape{"Sphere", [] { return MeshBuilder::Sphere(1, 48, 32); }, 4.0f / 3 * kPiF, 0.01f},
         Shape{"Capsule", [] { return MeshBuilder::Capsule(0.5f, 2, 32); },
@@ -241,8 +242,11 @@ TEST(MeshTest, BoxAndCylinderLeaveOutTheFacesAskedFor) {
     }
     Mesh tyre = MeshBuilder::Cylinder(1, 1, 1, 8, MeshBuilder::kTop);
     EXPECT_EQ(tyre.triangleCount(), 16u + 6u);
-    for (size_t i = 0; i < tyre.positions.size(); ++i)
-        if (tyre.positions[i].y < 0) EXPECT_GT(tyre.normals[i].y, -0.5f) << "a bottom cap vertex";
+    for (size_t i = 0; i < tyre.positions.size(); ++i) {
+        if (tyre.positions[i].y < 0) {
+            EXPECT_GT(tyre.normals[i].y, -0.5f) << "a bottom cap vertex";
+        }
+    }
     Mesh plate = MeshBuilder::Disc(1, 6);
     EXPECT_EQ(plate.triangleCount(), 4u);
     EXPECT_NEAR(Area(plate), 1.5f * std::sqrt(3.0f), 1e-4f);
