@@ -50,8 +50,10 @@
 #include "Game/Scripts/Levels/LevelTemplate.h"
 #include "Game/Scripts/Palettes/PaletteHolder.h"
 #include "Game/Scripts/Palettes/PaletteSetter.h"
+#include "Game/Scripts/Palettes/SkyTint.h"
 #include "Game/Scripts/UI/Tutorial.h"
 #include "Game/Scripts/Visuals/BlockPalette.h"
+#include "Game/Scripts/Visuals/VisualMaterials.h"
 #include "Game/Scripts/Visuals/BoardDecor.h"
 #include "Game/Scripts/UI/UIMovesTracker.h"
 
@@ -257,6 +259,10 @@ void GameScene::Build(Engine::Scene& scene, const Content& content) {
     }
 
     // The shared materials that palettes recolour, in palette order.
+    // The scenery that palettes recolour starts in its own colours, so nothing
+    // shows up white before the first palette is applied.
+    VisualMaterials::Surface("BoardBase", BlockPalette::kBoardBase, 8);
+    VisualMaterials::Surface("Sky", BlockPalette::kSky, 0, Engine::Material::kUnlit);
     GameObject* paletteNode = scene.CreateGameObject("Palette Setter");
     PaletteSetter* setter = paletteNode->AddComponent<PaletteSetter>();
     const JsonReader mats = data["paletteMaterials"];
@@ -301,6 +307,12 @@ void GameScene::Build(Engine::Scene& scene, const Content& content) {
     };
     for (const auto& f : content.catalogue.tutorials) levels->_listTutors.push_back(templateOf(f));
     for (const auto& f : content.catalogue.levels) levels->_listLevels.push_back(templateOf(f));
+    // The start screen already wears the colours of the level it leads to.
+    levels->SetLevelPalettes(PlayerPrefsManager::LevelIndex());
+    SkyTint* sky = paletteNode->AddComponent<SkyTint>();
+    sky->_sky = Engine::Material::FindShared("Sky");
+    sky->_camera = mainCamera;
+    sky->Apply();
 
     // The screens, on one canvas, and the state machine over them.
     const JsonReader screens(content.screens, content.screensFile);

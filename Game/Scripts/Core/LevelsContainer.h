@@ -37,7 +37,6 @@ public:
     // once the tutorials are done when there are no regular levels. The
     // palette of the index is applied first, whatever is returned.
     const Engine::Prefab* GetLevelTemplate(int lvl);
-
-private:
+    // Applies the palette of that index's stretch (nothing when no stretch covers it).
     void SetLevelPalettes(int colorLevel);
 };

@@ -11,6 +11,8 @@
 
 #include "Game/Scripts/Cheats/EzCheats.h"
 #include "Game/Scripts/Core/LevelsContainer.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/RenderSettings.h"
 #include "Game/Scripts/Palettes/PaletteHolder.h"
 #include "tests/Game/Scenes/GameRunSupport.h"
 
@@ -160,23 +162,46 @@ TEST(GameFlowTest, RestartWithNoLevelStartsTheSavedLevelBehindTheTransition) {
 
 namespace {
 
-TEST(GameFlowTest, EachLevelStartRecoloursTheBoardWithThePaletteOfItsStretch) {
-    struct Case {
-        int index;
-        const char* palette;
-    } cases[] = {{3, "Palettes/Meadow"}, {9, "Palettes/Sunset"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.index);
-        TestSupport::GameRun game(c.index);
-        game.ClickWhenReady("PlayButton");
-        ASSERT_TRUE(game.RunUntil([&] { return !game.PlayedLevel().empty(); }));
-        const auto palette = PaletteHolder::Load(c.palette);
-        for (const auto& source : palette->PaletteMats()) {
-            const auto shared = Engine::Material::FindShared(source->name);
-            ASSERT_NE(shared, nullptr) << source->name;
-            EXPECT_EQ(shared->color, source->color) << source->name;
-        }
+// Every shared material of the palette, and the fog and the sky behind the
+// board, wear the palette's colours.
+void ExpectWearing(const char* paletteName) {
+    SCOPED_TRACE(paletteName);
+    const auto palette = PaletteHolder::Load(paletteName);
+    bool sawSky = false;
+    for (const auto& source : palette->PaletteMats()) {
+        const auto shared = Engine::Material::FindShared(source->name);
+        ASSERT_NE(shared, nullptr) << source->name;
+        EXPECT_EQ(shared->color, source->color) << source->name;
+        if (source->name != "Sky") continue;
+        sawSky = true;
+        EXPECT_EQ(Engine::RenderSettings::fogColor, source->color);
+        ASSERT_NE(Engine::Camera::main(), nullptr);
+        EXPECT_EQ(Engine::Camera::main()->backgroundColor, source->color);
     }
+    EXPECT_TRUE(sawSky);
+}
+
+TEST(GameFlowTest, TheStartScreenWearsThePaletteOfTheSavedLevelsStretch) {
+    GameRun game(8);
+    game.Advance(0.5);
+    ASSERT_TRUE(game.InState(UIState::Start));
+    ExpectWearing("Palettes/Sunset");
+}
+
+TEST(GameFlowTest, TheFirstLevelOfTheNextStretchStartsInTheNextPalette) {
+    GameRun game(6);
+    game.ClickWhenReady("PlayButton");
+    ASSERT_TRUE(game.RunUntil([&] { return !game.PlayedLevel().empty(); }));
+    ExpectWearing("Palettes/Meadow");
+    const std::string first = game.PlayedLevel();
+    Current()->Win();
+    game.ClickWhenReady("ContinueButton");
+    ASSERT_TRUE(game.RunUntil([&] { return game.InState(UIState::Start); }));
+    game.ClickWhenReady("PlayButton");
+    ASSERT_TRUE(game.RunUntil([&] { return !game.PlayedLevel().empty() && game.PlayedLevel() != first; }));
+    EXPECT_EQ(PlayerPrefsManager::LevelIndex(), 7);
+    game.Frames(1);
+    ExpectWearing("Palettes/Sunset");
 }
 
 }  // namespace
