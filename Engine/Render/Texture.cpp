@@ -10,9 +10,11 @@ namespace Engine {
 namespace {
 std::atomic<uint64_t> gNextId{1};
 std::mutex gMutex;
+// Never destroyed: textures held by other statics (pictures registered by
+// name) are freed at exit, possibly after this list would have gone.
 std::vector<uint64_t>& Released() {
-    static std::vector<uint64_t> list;
-    return list;
+    static auto* list = new std::vector<uint64_t>();
+    return *list;
 }
 }  // namespace
 

@@ -308,7 +308,7 @@ void GameScene::Build(Engine::Scene& scene, const Content& content) {
     for (const auto& f : content.catalogue.tutorials) levels->_listTutors.push_back(templateOf(f));
     for (const auto& f : content.catalogue.levels) levels->_listLevels.push_back(templateOf(f));
     // The start screen already wears the colours of the level it leads to.
-    levels->SetLevelPalettes(PlayerPrefsManager::LevelIndex());
+    levels->SetStartPalette(PlayerPrefsManager::LevelIndex());
     SkyTint* sky = paletteNode->AddComponent<SkyTint>();
     sky->_sky = Engine::Material::FindShared("Sky");
     sky->_camera = mainCamera;

@@ -19,6 +19,7 @@
 #include "Engine/UI/Text.h"
 #include "Game/Scripts/Boosters/BoosterButton.h"
 #include "Game/Scripts/Core/Sound/SoundProfile.h"
+#include "Game/Scripts/UI/BoosterIcons.h"
 #include "Game/Scripts/UI/UICoins.h"
 #include "Game/Scripts/UI/UILoseScreen.h"
 #include "Game/Scripts/UI/UIUpgrade.h"
@@ -110,7 +111,8 @@ BoosterButton* BuildBoosterButton(GameObject& row, int n, const ScreenElements::
     UiKit::Fill(UiKit::Box("Face", holder, Place::Fill()), look.tint, 48, true);
     UiKit::Fill(UiKit::Box("Gloss", holder, {{0, 0.5f}, {1, 1}, {0, -8}, {-28, -16}, {0.5f, 0.5f}}),
                 Color::Hex(0xffffff, 0.22f), 36);
-    UiKit::Label("Icon", holder, Place::Center({0, 14}, {200, 130}), look.icon, 104, UiKit::kWhite);
+    Engine::UI::Image* icon = UiKit::Fill(UiKit::Box("Icon", holder, Place::Center({0, 18}, {124, 124})), UiKit::kWhite, 0);
+    icon->sprite = look.icon;
 
     GameObject* uses = UiKit::Box("Uses", holder, Place::Fill());
     button->_usesBlockCg = Group(*uses);
@@ -135,9 +137,9 @@ BoosterButton* BuildBoosterButton(GameObject& row, int n, const ScreenElements::
     // neither reaches the button it covers.
     lock->AddComponent<Engine::UI::PressRelay>();
     lock->AddComponent<Engine::UI::Button>();
-    Padlock(*lock, Place::At({0.5f, 0.5f}, {0, 28}, {62, 62}));
+    Padlock(*lock, Place::At({0.5f, 0.5f}, {0, 26}, {74, 74}));
     button->_lockedLevelRequiredText =
-        UiKit::Label("LockText", lock, Place::At({0.5f, 0}, {0, 22}, {200, 56}), "", 40, UiKit::kWhite);
+        UiKit::Label("LockText", lock, Place::At({0.5f, 0}, {0, 20}, {200, 60}), "", 46, UiKit::kWhite);
     return button;
 }
 
@@ -160,6 +162,9 @@ ScreenElements::BoosterBarContent ScreenElements::ReadBoosterBar(const Engine::J
         if (look.settings.UnlockLevelIndex < 0) b["unlockLevelIndex"].Fail("a level index of 0 or more");
         if (look.settings._startAmount < 0) b["startAmount"].Fail("a count of 0 or more");
         look.icon = b["icon"].String();
+        if (!BoosterIcons::Has(look.icon))
+            b["icon"].Fail("one of the drawn icons \"" + std::string(BoosterIcons::kPull) + "\", \"" + BoosterIcons::kUndo +
+                           "\", \"" + BoosterIcons::kSwap + "\" or \"" + BoosterIcons::kSend + "\"");
         look.tint = ParseColor(b["tint"]);
         content.boosters.push_back(look);
     }
@@ -195,6 +200,7 @@ UIBoosters* ScreenElements::BuildBoosterBar(GameObject& node, const BoosterBarCo
     GameObject* root = &node;
     if (!root->GetComponent<Engine::UI::CanvasGroup>()) Group(*root);
     auto* bar = root->AddComponent<UIBoosters>();
+    BoosterIcons::Register();
     UiKit::Card("Panel", root, Place::Fill(), Color::Hex(0xffffff, 0.95f), 72);
 
     // While the tutorials run the buttons sit close together in the middle;
@@ -273,7 +279,7 @@ EndScreenParts EndScreen(GameObject& node, const std::string& title, Color banne
     Engine::UI::CanvasGroup* group = node.GetComponent<Engine::UI::CanvasGroup>();
     if (!group) group = Group(node, 0);
     // Catches every tap so nothing underneath reacts while the screen is up.
-    UiKit::Fill(UiKit::Box("Backdrop", parts.root, Place::Fill()), UiKit::kDim, 0, true);
+    UiKit::Backdrop(UiKit::Box("Backdrop", parts.root, Place::Fill()));
     parts.card = UiKit::Card("Card", parts.root, Place::Center({0, 60}, cardSize), UiKit::kWhite, 72);
     GameObject* ribbon = UiKit::Card("Banner", parts.card, Place::At({0.5f, 1}, {0, 60}, {cardSize.x - 60, 170}), banner, 85);
     UiKit::Label("Title", ribbon, Place::Fill(), title, 84, UiKit::kWhite);

@@ -29,7 +29,7 @@ public:
     struct BoosterLook {
         UIBoosters::BoostersSettings settings;
         int price = 0;
-        std::string icon;
+        std::string icon;  // the name of a drawn booster icon (BoosterIcons)
         Engine::Color tint;
     };
     struct BoosterBarContent {

@@ -1,5 +1,7 @@
 #include "Game/Scripts/Core/LevelsContainer.h"
 
+#include <algorithm>
+
 #include "Game/Scripts/Palettes/PaletteHolder.h"
 #include "Game/Scripts/Palettes/PaletteSetter.h"
 
@@ -19,12 +21,35 @@ void LevelsContainer::SetLevelPalettes(int colorLevel) {
         setter->SetColors(_defaultPalette.get());
         return;
     }
+    if (const PaletteByGroup* group = GroupOf(colorLevel)) setter->SetColors(group->_paletteHolder.get());
+}
+
+const LevelsContainer::PaletteByGroup* LevelsContainer::GroupOf(int colorLevel) const {
     // A stretch runs up to the next group's start; the last one ends before
     // the number of regular levels, so looped passes keep the last palette.
     const int n = static_cast<int>(_listLevels.size());
+    const PaletteByGroup* found = nullptr;
     for (size_t i = 0; i < _paletteGroups.size(); ++i) {
         const int start = _paletteGroups[i]._startFrom;
         const int end = i + 1 < _paletteGroups.size() ? _paletteGroups[i + 1]._startFrom : n;
-        if (start <= colorLevel && colorLevel < end) setter->SetColors(_paletteGroups[i]._paletteHolder.get());
+        if (start <= colorLevel && colorLevel < end) found = &_paletteGroups[i];
     }
+    return found;
+}
+
+void LevelsContainer::SetStartPalette(int lvl) {
+    PaletteSetter* setter = _paletteSetter.Get();
+    if (!setter) return;
+    setter->SetColors(_defaultPalette.get());
+    if (_paletteGroups.empty()) return;
+    // Playing on from 0 each covered index applies its palette and the
+    // others keep what came before, so the last covered index up to here wins.
+    // No stretch reaches past the regular count or the last group's start.
+    int reach = static_cast<int>(_listLevels.size());
+    for (const PaletteByGroup& g : _paletteGroups) reach = std::max(reach, g._startFrom);
+    for (int index = std::min(lvl, reach); index >= 0; --index)
+        if (const PaletteByGroup* group = GroupOf(index)) {
+            setter->SetColors(group->_paletteHolder.get());
+            return;
+        }
 }

@@ -37,6 +37,12 @@ public:
     // once the tutorials are done when there are no regular levels. The
     // palette of the index is applied first, whatever is returned.
     const Engine::Prefab* GetLevelTemplate(int lvl);
-    // Applies the palette of that index's stretch (nothing when no stretch covers it).
+    // At start-up: the colours a player who played every level up to `lvl`
+    // would see now, the default palette where no stretch reached.
+    void SetStartPalette(int lvl);
+
+private:
     void SetLevelPalettes(int colorLevel);
+    // The group whose stretch covers the index (the last one where stretches overlap), or null.
+    const PaletteByGroup* GroupOf(int colorLevel) const;
 };

@@ -1,5 +1,9 @@
 #include "Game/Scripts/UI/UiKit.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Render/SpriteLibrary.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Button.h"
@@ -83,6 +87,39 @@ void CoinInto(Engine::GameObject& coin, float size) {
     disc->outlineColor = kCoinEdge;
     disc->outlineWidth = size * 0.08f;
     Label("Mark", &coin, Place::Fill(), "$", size * 0.62f, kWhite);
+}
+
+namespace {
+constexpr const char* kBackdropSprite = "UI/EndCardBackdrop";
+
+// White with the dim's strength in alpha; the image's colour gives the tint.
+Engine::TexturePtr BackdropPicture() {
+    constexpr int kSize = 64;
+    // Light enough in the middle that the board still shows, dark enough at
+    // the edges that the card and its banner stand out.
+    constexpr float kCentre = 0.5f, kEdge = 0.82f;
+    auto t = std::make_shared<Engine::Texture>(kSize, kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2 - 1;
+            const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2 - 1;
+            const float r = std::min(std::sqrt(dx * dx + dy * dy) / std::sqrt(2.0f), 1.0f);
+            const float s = r * r * (3 - 2 * r);
+            uint8_t* px = &t->pixels()[(static_cast<size_t>(y) * kSize + x) * 4];
+            px[0] = px[1] = px[2] = 255;
+            px[3] = static_cast<uint8_t>(std::lround((kCentre + (kEdge - kCentre) * s) * 255));
+        }
+    t->MarkChanged();
+    return t;
+}
+}  // namespace
+
+Engine::UI::Image* Backdrop(Engine::GameObject* object) {
+    static const Engine::TexturePtr picture = BackdropPicture();
+    Engine::SpriteLibrary::Register(kBackdropSprite, picture);
+    Engine::UI::Image* image = Fill(object, kDim, 0, true);
+    image->sprite = kBackdropSprite;
+    return image;
 }
 
 void AddPressFeedback(Engine::GameObject* button) {

@@ -28,7 +28,8 @@ constexpr Color kInk = Color::Hex(0x3b4266);
 constexpr Color kInkSoft = Color::Hex(0x8a90ad);
 constexpr Color kWhite = Color::Hex(0xffffff);
 constexpr Color kShadow = Color::Hex(0x1d3557, 0.2f);
-constexpr Color kDim = Color::Hex(0x24507e, 0.42f);
+// The tint of the dim behind an end card (its strength comes from Backdrop).
+constexpr Color kDim = Color::Hex(0x1f1d55);
 constexpr Color kGreen = Color::Hex(0x5dcb4a);
 constexpr Color kOrange = Color::Hex(0xff9d2e);
 constexpr Color kRed = Color::Hex(0xff4d5e);
@@ -73,6 +74,9 @@ void CoinInto(Engine::GameObject& coin, float size);
 // the button tap sound.
 Engine::UI::Button* PillButton(const std::string& name, Engine::GameObject* parent, const Place& place,
                                Color color, const std::string& caption, float fontSize = 64);
+// The dim behind an end card, filling `object`: lightest behind the card,
+// darker towards the screen's edges and corners, and it takes every tap.
+Engine::UI::Image* Backdrop(Engine::GameObject* object);
 // Press feedback on any button object: it shrinks under the finger and ticks.
 void AddPressFeedback(Engine::GameObject* button);
 

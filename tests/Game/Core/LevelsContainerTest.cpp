@@ -75,6 +75,28 @@ TEST(LevelsContainerTest, WithNoGroupsEveryLookupAppliesTheDefaultPaletteAgain) 
     }
 }
 
+TEST(LevelsContainerTest, AtStartUpTheColoursAreThoseOfPlayingOnUpToTheSavedIndex) {
+    struct Case {
+        int index;
+        uint32_t color;
+    } cases[] = {
+        {0, 0xABCDEF},   // before the first stretch: the default
+        {4, 0x112233},   // inside the first stretch
+        {12, 0x445566},  // inside the last
+        {24, 0x445566},  // the last regular level
+        {90, 0x445566},  // a looped pass keeps the last palette applied on the way
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.index);
+        Catalogue c(2, 25);
+        c.levels->_defaultPalette = Palette("Default", "#ABCDEF");
+        c.levels->_paletteGroups = {{3, Palette("Spring", "#112233")}, {10, Palette("Autumn", "#445566")}};
+        c.cell->color = Engine::Color::black();
+        c.levels->SetStartPalette(k.index);
+        EXPECT_EQ(c.cell->color, Engine::Color::Hex(k.color));
+    }
+}
+
 TEST(LevelsContainerTest, APaletteShorterThanTheSharedListCopiesWhatItHasThenFails) {
     Catalogue c(0, 1);
     auto second = std::make_shared<Engine::Material>(Engine::Material::kLit, "Obstacle");
