@@ -86,8 +86,6 @@ Engine::Prefab NodeTemplate(const NodeLook& look, const Juice& juice) {
                     GameObject* trim = GameObject::Create("Trim", &root.transform());
                     trim->AddComponent<MeshRenderer>(look.trim, VisualMaterials::Details())->castShadows = false;
                 }
-                GameObject* shadow = BoardDecor::BlobShadow(root.transform(), {look.radius * 2.6f, look.radius * 2.6f}, 0.22f);
-                shadow->transform().SetLocalPosition({0, -0.27f, 0.08f});
                 GameObject* label = GameObject::Create("Number", &root.transform());
                 label->transform().SetLocalPosition({0, 0.02f, 0});
                 // Lying on the pad, reading along +x, toward the camera behind it.
@@ -156,34 +154,34 @@ GameObject* TrailCarrier(Engine::Transform& parent) {
 }
 
 // Trees and bushes on both sides of the road, from the road's own seed so that
-// every run shows the same landscape.
+// every run shows the same landscape; all of it one static mesh, one draw.
 void Scenery(Engine::Transform& parent, const Engine::SplineComputer& spline, float clearance, float spread) {
     const MeshPtr tree = RoadModels::Tree(), bush = RoadModels::Bush();
-    const Engine::MaterialPtr details = VisualMaterials::Details();
+    auto all = std::make_shared<Engine::Mesh>();
     uint32_t seed = 0x2545f491u;
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
         return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
     };
     const float length = spline.length();
-    const float step = 2.2f;
+    const float step = 2.6f;
     for (float d = 0; d < length; d += step) {
         const Engine::SplineSample at = spline.Evaluate(d / length);
         const Vector3 right = Vector3::Cross(Vector3::up(), at.direction).Normalized();
         for (float side : {-1.0f, 1.0f}) {
-            if (next() < 0.35f) continue;
+            if (next() < 0.4f) continue;
             const float out = clearance + next() * spread;
             const Vector3 p = at.position + right * (side * out) + Vector3{0, 0, (next() - 0.5f) * step};
-            const bool isTree = next() < 0.6f;
-            GameObject* g = GameObject::Create(isTree ? "Tree" : "Bush", &parent);
-            g->transform().SetPosition(p);
-            g->transform().SetLocalEulerAngles({0, next() * 360, 0});
-            const float s = 0.8f + next() * 0.5f;
-            g->transform().SetLocalScale({s, s, s});
-            g->AddComponent<MeshRenderer>(isTree ? tree : bush, details)->castShadows = false;
-            if (isTree) BoardDecor::BlobShadow(g->transform(), {1.3f, 1.3f}, 0.18f)->transform().SetLocalPosition({0, 0.01f, 0});
+            const bool isTree = next() < 0.65f;
+            const float s = 0.75f + next() * 0.4f;
+            all->Append(isTree ? *tree : *bush,
+                        Engine::Matrix4x4::TRS(p, Engine::Quaternion::Euler(0, next() * 360, 0), {s, s, s}));
         }
     }
+    all->MarkChanged();
+    GameObject* g = GameObject::Create("Scenery", &parent);
+    g->transform().SetPosition({0, 0, 0});
+    g->AddComponent<MeshRenderer>(all, VisualMaterials::Details())->castShadows = false;
 }
 
 }  // namespace
@@ -256,11 +254,10 @@ GameObject* RoadScene::Build(Engine::Scene& scene, const JsonReader& road, Level
                            const float lead = 30, length = spline->length() + 2 * lead;
                            GameObject* ground = GameObject::Create("Road Ground", &r.transform());
                            ground->transform().SetPosition(origin + Vector3{0, -0.45f, -lead});
-                           ground->AddComponent<MeshRenderer>(RoadModels::GroundStrip(60, length, 3),
+                           ground->AddComponent<MeshRenderer>(RoadModels::GroundStrip(60, length, 4),
                                                               VisualMaterials::Surface("Ground", BlockPalette::kGround, 0))
                                ->castShadows = false;
-                           GameObject* scenery = GameObject::Create("Scenery", &r.transform());
-                           Scenery(scenery->transform(), *spline, width * 0.5f + 1.3f, 4.0f);
+                           Scenery(r.transform(), *spline, width * 0.5f + 1.3f, 3.5f);
 
                            // Progress: the marker, or the growing path with its trail.
                            GameObject* marker = Marker(r.transform(), road.Float("markerScale", 0.8f));

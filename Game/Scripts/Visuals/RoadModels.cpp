@@ -28,7 +28,7 @@ std::vector<Vector2> Circle(float r, int n) {
 
 // An outline extruded into a cushion, lying flat with its top face at y = 0.
 MeshPtr Cushion(const std::vector<Vector2>& outline, float bevel) {
-    Mesh m = MeshBuilder::ExtrudeBeveled(outline, kPadHeight, bevel, 2);
+    Mesh m = MeshBuilder::ExtrudeBeveled(outline, kPadHeight, bevel, 1);
     auto out = std::make_shared<Mesh>();
     // The front (-z) turns up.
     out->Append(m, ModelKit::At({0, -kPadHeight * 0.5f, 0}, {90, 0, 0}));
@@ -39,7 +39,7 @@ MeshPtr Cushion(const std::vector<Vector2>& outline, float bevel) {
 }  // namespace
 
 MeshPtr RoadModels::CommonPad() {
-    static MeshPtr m = Cushion(Circle(0.72f, 20), 0.1f);
+    static MeshPtr m = Cushion(Circle(0.72f, 16), 0.1f);
     return m;
 }
 
@@ -58,14 +58,15 @@ MeshPtr RoadModels::BonusPad() {
 }
 
 MeshPtr RoadModels::BossPad() {
-    static MeshPtr m = Cushion(Circle(0.98f, 24), 0.12f);
+    static MeshPtr m = Cushion(Circle(0.98f, 18), 0.12f);
     return m;
 }
 
 MeshPtr RoadModels::Rim(float radius) {
-    Mesh ring = MeshBuilder::Torus(radius + 0.02f, 0.07f, 24, 5);
+    // A pale plate a little wider than the pad, under its foot.
+    Mesh plate = MeshBuilder::Cylinder(radius + 0.12f, radius + 0.1f, 0.1f, 16, true);
     auto out = std::make_shared<Mesh>();
-    out->Append(ring, ModelKit::At({0, -kPadHeight + 0.06f, 0}), Color::Hex(0xdfe6f5));
+    out->Append(plate, ModelKit::At({0, -kPadHeight + 0.02f, 0}), Color::Hex(0xf4f7ff));
     out->MarkChanged();
     return out;
 }
@@ -79,9 +80,9 @@ MeshPtr RoadModels::Crown() {
             const float a = Engine::kPi * (0.5f + 0.4f * static_cast<float>(i));
             const Vector3 at{std::cos(a) * 0.3f, 0.36f, std::sin(a) * 0.3f};
             out->Append(MeshBuilder::Cylinder(0.11f, 0.0f, 0.3f, 6, false), ModelKit::At(at), gold);
-            out->Append(MeshBuilder::Sphere(0.06f, 6, 4), ModelKit::At(at + Vector3{0, 0.17f, 0}), gold);
+            out->Append(MeshBuilder::Sphere(0.06f, 5, 3), ModelKit::At(at + Vector3{0, 0.17f, 0}), gold);
         }
-        out->Append(MeshBuilder::Sphere(0.07f, 8, 5), ModelKit::At({0, 0.12f, -0.38f}), jewel);
+        out->Append(MeshBuilder::Sphere(0.07f, 6, 4), ModelKit::At({0, 0.12f, -0.38f}), jewel);
         out->MarkChanged();
         return out;
     }();
@@ -91,7 +92,7 @@ MeshPtr RoadModels::Crown() {
 MeshPtr RoadModels::GroundStrip(float width, float length, float rowLength) {
     auto m = std::make_shared<Mesh>();
     const int rows = std::max(1, static_cast<int>(std::ceil(length / rowLength)));
-    const int cols = 6;
+    const int cols = 4;
     for (int r = 0; r <= rows; ++r)
         for (int c = 0; c <= cols; ++c) {
             m->positions.push_back({-width * 0.5f + width * static_cast<float>(c) / cols, 0,
@@ -126,9 +127,9 @@ MeshPtr RoadModels::Tree() {
 MeshPtr RoadModels::Bush() {
     static MeshPtr m = [] {
         auto out = std::make_shared<Mesh>();
-        out->Append(MeshBuilder::Sphere(0.32f, 8, 5), ModelKit::At({0, 0.15f, 0}, {}, {1, 0.75f, 1}),
+        out->Append(MeshBuilder::Sphere(0.32f, 7, 4), ModelKit::At({0, 0.15f, 0}, {}, {1, 0.75f, 1}),
                     Color::Hex(0x7fd6a0));
-        out->Append(MeshBuilder::Sphere(0.22f, 7, 4), ModelKit::At({0.3f, 0.1f, 0.08f}, {}, {1, 0.75f, 1}),
+        out->Append(MeshBuilder::Sphere(0.22f, 6, 3), ModelKit::At({0.3f, 0.1f, 0.08f}, {}, {1, 0.75f, 1}),
                     Color::Hex(0x95e0b2));
         out->MarkChanged();
         return out;
