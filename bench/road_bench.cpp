@@ -26,15 +26,16 @@ struct Road {
     Road() {
         Engine::Resources::SetRoot(COMMUTE_DEFAULT_ASSETS);
         data = Engine::Resources::LoadJson("Scenes/Game");
+        settings = Commute::RoadScene::Read(Engine::JsonReader(data, "Game.json")["levelRoad"]);
         levels = scene.CreateGameObject("Levels")->AddComponent<LevelsContainer>();
         levels->_visualizedLoopsAmount = 5;
         rig = scene.CreateGameObject("Camera Rig");
     }
     Engine::GameObject* Build() {
-        return Commute::RoadScene::Build(scene, Engine::JsonReader(data, "Game.json")["levelRoad"], levels, kShippedTypes,
-                                         rig);
+        return Commute::RoadScene::Build(scene, settings, levels, kShippedTypes, rig);
     }
     nlohmann::json data;
+    Commute::RoadScene::Settings settings;
     Engine::Scene scene;
     LevelsContainer* levels = nullptr;
     Engine::GameObject* rig = nullptr;

@@ -77,6 +77,7 @@ struct GameScene::Content {
     QueueBuilder::States passengerStates;
     BoardLayout layout;
     std::shared_ptr<const Engine::AnimatorController> transition;
+    RoadScene::Settings road;
 };
 
 namespace {
@@ -116,6 +117,7 @@ std::shared_ptr<const GameScene::Content> GameScene::Prepare(const std::filesyst
         scene.ExpectObject();
         c->screens = LoadScreenFile(scene["screens"].String(), c->screensFile);
         c->transition = LoadStates(scene["transition"].String());
+        c->road = RoadScene::Read(scene["levelRoad"]);
         const std::filesystem::path catalogueFile = assetsDir / scene["catalogue"].String();
         if (singleLevel.empty()) {
             c->catalogue = LevelCatalogue::Load(catalogueFile);
@@ -419,7 +421,7 @@ void GameScene::Build(Engine::Scene& scene, const Content& content) {
     // time it is shown.
     std::vector<LevelType> roadLevels;
     for (const auto& f : content.catalogue.levels) roadLevels.push_back(f->type);
-    RoadScene::Build(scene, data["levelRoad"], levels, roadLevels, cameraRig);
+    RoadScene::Build(scene, content.road, levels, roadLevels, cameraRig);
     if (content.singleLevel) scene.CreateGameObject("Level Launcher")->AddComponent<LevelLauncher>();
 }
 

@@ -1,6 +1,7 @@
 #include "Game/Scenes/RoadScene.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "Engine/Render/MeshRenderer.h"
@@ -35,21 +36,18 @@ namespace {
 
 Color ColorOf(const JsonReader& j) {
     const std::string s = j.String();
-    if (s.size() != 7 || s[0] != '#') j.Fail("a colour \"#rrggbb\"");
-    try {
-        return Color::Hex(static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16)));
-    } catch (const std::exception&) {
-        j.Fail("a colour \"#rrggbb\"");
-    }
-    return Color::white();
+    const bool hex = s.size() == 7 && s[0] == '#' &&
+                     std::all_of(s.begin() + 1, s.end(), [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)); });
+    if (!hex) j.Fail("a colour \"#rrggbb\"");
+    return Color::Hex(static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16)));
 }
 
 struct NodeLook {
     MeshPtr body;
     MeshPtr trim;
-    Color bodyColor, textColor, reachedBody, reachedText;
-    float textSize = 0.6f;
-    float radius = 0.72f;
+    RoadScene::NodeColors colors;
+    // Where the number lies on the pad (along z).
+    float numberZ = 0;
     std::string materialName;
 };
 
@@ -57,6 +55,17 @@ struct Juice {
     SmoothingConfiguration smoothing;
     BounceConfiguration bounce;
 };
+
+RoadScene::NodeColors ReadColors(const JsonReader& j) {
+    RoadScene::NodeColors c;
+    c.body = ColorOf(j["color"]);
+    c.text = ColorOf(j["textColor"]);
+    c.reachedBody = ColorOf(j["reachedColor"]);
+    c.reachedText = ColorOf(j["reachedTextColor"]);
+    c.textSize = j.Float("textSize", 0.6f);
+    if (c.textSize <= 0) j["textSize"].Fail("a size above 0");
+    return c;
+}
 
 // A ring of sparkles bursting up from a node the road has just reached.
 Engine::Prefab Burst() {
@@ -78,7 +87,7 @@ Engine::Prefab Burst() {
 
 Engine::Prefab NodeTemplate(const NodeLook& look, const Juice& juice) {
     return {"Node Look", [look, juice](GameObject& root) {
-                Engine::MaterialPtr mat = VisualMaterials::Surface(look.materialName, look.bodyColor, 24);
+                Engine::MaterialPtr mat = VisualMaterials::Surface(look.materialName, look.colors.body, 24);
                 GameObject* body = GameObject::Create("Body", &root.transform());
                 auto* bodyRenderer = body->AddComponent<MeshRenderer>(look.body, mat);
                 bodyRenderer->castShadows = false;
@@ -87,36 +96,22 @@ Engine::Prefab NodeTemplate(const NodeLook& look, const Juice& juice) {
                     trim->AddComponent<MeshRenderer>(look.trim, VisualMaterials::Details())->castShadows = false;
                 }
                 GameObject* label = GameObject::Create("Number", &root.transform());
-                label->transform().SetLocalPosition({0, 0.02f, 0});
+                label->transform().SetLocalPosition({0, 0.02f, look.numberZ});
                 // Lying on the pad, reading along +x, toward the camera behind it.
                 label->transform().SetLocalEulerAngles({90, 0, 0});
                 auto* text = label->AddComponent<Engine::TextLabel>();
-                text->characterSize = look.textSize;
-                text->color = look.textColor;
+                text->characterSize = look.colors.textSize;
+                text->color = look.colors.text;
                 text->heavy = true;
                 auto* node = root.AddComponent<SplineNodeRenderer>();
                 node->_text = text;
                 node->_recolorRenderer = bodyRenderer;
                 node->_vfx = Burst();
-                node->_reachedRendererColor = look.reachedBody;
-                node->_reachedTextColor = look.reachedText;
+                node->_reachedRendererColor = look.colors.reachedBody;
+                node->_reachedTextColor = look.colors.reachedText;
                 node->_transitionSmoothing = juice.smoothing;
                 node->_bounceConfiguration = juice.bounce;
             }};
-}
-
-NodeLook ReadLook(const JsonReader& j, MeshPtr body, MeshPtr trim, float radius, std::string material) {
-    NodeLook l;
-    l.body = std::move(body);
-    l.trim = std::move(trim);
-    l.radius = radius;
-    l.materialName = std::move(material);
-    l.bodyColor = ColorOf(j["color"]);
-    l.textColor = ColorOf(j["textColor"]);
-    l.reachedBody = ColorOf(j["reachedColor"]);
-    l.reachedText = ColorOf(j["reachedTextColor"]);
-    l.textSize = j.Float("textSize", 0.6f);
-    return l;
 }
 
 // The small car that drives from node to node.
@@ -186,29 +181,52 @@ void Scenery(Engine::Transform& parent, const Engine::SplineComputer& spline, fl
 
 }  // namespace
 
-GameObject* RoadScene::Build(Engine::Scene& scene, const JsonReader& road, LevelsContainer* levels,
-                             const std::vector<LevelType>& levelTypes, GameObject* cameraRig) {
+RoadScene::Settings RoadScene::Read(const JsonReader& road) {
     road.ExpectObject();
-    const JsonReader originData = road["origin"];
-    const Vector3 origin = TuningReaders::Vector3(originData);
-    const float spacing = road["verticalDistance"].Float();
-    if (spacing <= 0) road["verticalDistance"].Fail("a spacing above 0");
-    const int startOffset = road["nodesStartOffset"].Int();
-    Juice juice;
-    juice.smoothing = SmoothingConfiguration::FromJson(road["transitionSmoothing"]);
-    juice.bounce = BounceConfiguration::FromJson(road["bounce"]);
+    Settings s;
+    s.origin = TuningReaders::Vector3(road["origin"]);
+    s.nodeAhead = road["nodeAhead"].Float();
+    s.horizontalOffset = road["horizontalOffset"].Float();
+    s.verticalDistance = road["verticalDistance"].Float();
+    if (s.verticalDistance <= 0) road["verticalDistance"].Fail("a spacing above 0");
+    s.tangentZOffset = road.Float("tangentZOffset", 5);
+    s.nodesStartOffset = road["nodesStartOffset"].Int();
+    s.nodesEndOffset = road.Int("nodesEndOffset", 0);
+    if (s.nodesEndOffset < 0) road["nodesEndOffset"].Fail("0 or more points");
+    s.width = road.Float("width", 1.4f);
+    if (s.width <= 0) road["width"].Fail("a width above 0");
+    s.roadColor = ColorOf(road["roadColor"]);
+    s.roadEdgeColor = ColorOf(road["roadEdgeColor"]);
+    s.progressColor = ColorOf(road["progressColor"]);
     const std::string type = road["followerType"].String();
     if (type != "Object" && type != "Path") road["followerType"].Fail("\"Object\" or \"Path\"");
+    s.followerType = type == "Path" ? SplineFollowerType::Path : SplineFollowerType::Object;
+    s.movementDuration = road.Float("movementDuration", 1.0f);
+    if (s.movementDuration < 0) road["movementDuration"].Fail("seconds of 0 or more");
+    s.movementEase = TuningReaders::Ease(road["movementEase"]);
+    s.markerScale = road.Float("markerScale", 1.0f);
+    s.transitionSmoothing = SmoothingConfiguration::FromJson(road["transitionSmoothing"]);
+    s.bounce = BounceConfiguration::FromJson(road["bounce"]);
     const JsonReader looks = road["nodes"];
-    const NodeLook common = ReadLook(looks["Common"], RoadModels::CommonPad(), RoadModels::Rim(0.72f), 0.72f, "Road Node");
-    NodeLook bonus = ReadLook(looks["Bonus"], RoadModels::BonusPad(), nullptr, 0.98f, "Road Node Bonus");
-    NodeLook boss = ReadLook(looks["Boss"], RoadModels::BossPad(), RoadModels::Rim(0.98f), 0.98f, "Road Node Boss");
+    s.common = ReadColors(looks["Common"]);
+    s.bonus = ReadColors(looks["Bonus"]);
+    s.boss = ReadColors(looks["Boss"]);
+    return s;
+}
+
+GameObject* RoadScene::Build(Engine::Scene& scene, const Settings& road, LevelsContainer* levels,
+                             const std::vector<LevelType>& levelTypes, GameObject* cameraRig) {
+    const Vector3 origin = road.origin;
+    const float spacing = road.verticalDistance;
+    Juice juice{road.transitionSmoothing, road.bounce};
+    const NodeLook common{RoadModels::CommonPad(), RoadModels::Rim(0.72f), road.common, 0, "Road Node"};
+    const NodeLook bonus{RoadModels::BonusPad(), nullptr, road.bonus, -0.05f, "Road Node Bonus"};
+    const NodeLook boss{RoadModels::BossPad(), RoadModels::BossTrim(), road.boss, -0.38f, "Road Node Boss"};
 
     // The rig's road pose looks at the node of the level to play: the road
     // steps the rig by one spacing a level from here, so that the node of
     // the level to play always sits `nodeAhead` in front of the rig.
-    if (cameraRig)
-        cameraRig->transform().SetPosition({0, 0, origin.z + spacing - road["nodeAhead"].Float()});
+    if (cameraRig) cameraRig->transform().SetPosition({0, 0, origin.z + spacing - road.nodeAhead});
 
     GameObject* root = nullptr;
     scene.Instantiate({"Level Road", [&](GameObject& r) {
@@ -220,11 +238,11 @@ GameObject* RoadScene::Build(Engine::Scene& scene, const JsonReader& road, Level
                            auto* controller = r.AddComponent<RoadController>();
                            controller->_splineComputer = spline;
                            controller->_nodesContainer = nodes;
-                           controller->_horizontalOffset = road["horizontalOffset"].Float();
+                           controller->_horizontalOffset = road.horizontalOffset;
                            controller->_verticalDistance = spacing;
-                           controller->_tangentZOffset = road.Float("tangentZOffset", 5);
-                           controller->_nodesStartOffset = startOffset;
-                           controller->_nodesEndOffset = road.Int("nodesEndOffset", 0);
+                           controller->_tangentZOffset = road.tangentZOffset;
+                           controller->_nodesStartOffset = road.nodesStartOffset;
+                           controller->_nodesEndOffset = road.nodesEndOffset;
                            controller->_levelsContainer = levels;
                            controller->_commonLevelNodeRenderer = NodeTemplate(common, juice);
                            controller->_bonusLevelNodeRenderer = NodeTemplate(bonus, juice);
@@ -232,7 +250,7 @@ GameObject* RoadScene::Build(Engine::Scene& scene, const JsonReader& road, Level
                            controller->BuildNodes(levelTypes);
 
                            // The road itself, soft edged, under everything else of the road.
-                           const float width = road.Float("width", 1.4f);
+                           const float width = road.width;
                            GameObject* ribbon = GameObject::Create("Road Ribbon", &r.transform());
                            // Path meshes lie in world space.
                            ribbon->transform().SetPosition({0, 0, 0});
@@ -243,10 +261,10 @@ GameObject* RoadScene::Build(Engine::Scene& scene, const JsonReader& road, Level
                            path->spline = spline;
                            path->width = width;
                            path->offset = -0.2f;
-                           path->color = ColorOf(road["roadColor"]);
+                           path->color = road.roadColor;
                            path->edgeWidth = 0.22f;
                            path->edgeDrop = 0.06f;
-                           path->edgeColor = ColorOf(road["roadEdgeColor"]);
+                           path->edgeColor = road.roadEdgeColor;
                            path->RebuildImmediate();
                            ribbonRenderer->mesh = path->mesh();
 
@@ -260,7 +278,7 @@ GameObject* RoadScene::Build(Engine::Scene& scene, const JsonReader& road, Level
                            Scenery(r.transform(), *spline, width * 0.5f + 1.3f, 3.5f);
 
                            // Progress: the marker, or the growing path with its trail.
-                           GameObject* marker = Marker(r.transform(), road.Float("markerScale", 0.8f));
+                           GameObject* marker = Marker(r.transform(), road.markerScale);
                            auto* markerFollower = marker->AddComponent<Engine::SplineFollower>();
                            markerFollower->spline = spline;
                            markerFollower->offset = 0.0f;
@@ -273,7 +291,7 @@ GameObject* RoadScene::Build(Engine::Scene& scene, const JsonReader& road, Level
                            grownPath->spline = spline;
                            grownPath->width = width * 0.45f;
                            grownPath->offset = -0.18f;
-                           grownPath->color = ColorOf(road["progressColor"]);
+                           grownPath->color = road.progressColor;
                            grownPath->SetClipTo(0);
                            grownPath->RebuildImmediate();
                            grownRenderer->mesh = grownPath->mesh();
@@ -287,9 +305,9 @@ GameObject* RoadScene::Build(Engine::Scene& scene, const JsonReader& road, Level
                            follower->_spline = spline;
                            follower->_levelsContainer = levels;
                            follower->_camera = cameraRig;
-                           follower->_movementDuration = road.Float("movementDuration", 1.0f);
-                           follower->_movementEase = TuningReaders::Ease(road["movementEase"]);
-                           follower->_followerType = type == "Path" ? SplineFollowerType::Path : SplineFollowerType::Object;
+                           follower->_movementDuration = road.movementDuration;
+                           follower->_movementEase = road.movementEase;
+                           follower->_followerType = road.followerType;
                            follower->_splineFollower = markerFollower;
                            follower->_pathGenerator = grownPath;
                            follower->_vfxFollower = trailFollower;

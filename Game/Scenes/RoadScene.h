@@ -6,11 +6,17 @@
 // path, and the follower that shows the progress. The road's camera is the
 // camera rig's root: it is placed so that the rig's road pose looks at the
 // node of the level to play.
+#include <string>
 #include <vector>
 
+#include "Engine/Math/Math.h"
 #include "Engine/Platform/JsonReader.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Tween/Ease.h"
 #include "Game/Scripts/Core/LevelType.h"
+#include "Game/Scripts/Juice/BounceConfiguration.h"
+#include "Game/Scripts/Juice/SmoothingConfiguration.h"
+#include "Game/Scripts/Juice/Splines/SplineFollowerType.h"
 
 class LevelsContainer;
 
@@ -18,7 +24,30 @@ namespace Commute {
 
 class RoadScene {
 public:
-    static Engine::GameObject* Build(Engine::Scene& scene, const Engine::JsonReader& road, LevelsContainer* levels,
+    // The colours of one kind of node, as authored.
+    struct NodeColors {
+        Engine::Color body, text, reachedBody, reachedText;
+        float textSize = 0.6f;
+    };
+    struct Settings {
+        Engine::Vector3 origin;
+        float nodeAhead = 0;
+        float horizontalOffset = 0, verticalDistance = 1, tangentZOffset = 5;
+        int nodesStartOffset = 0, nodesEndOffset = 0;
+        float width = 1.4f;
+        Engine::Color roadColor, roadEdgeColor, progressColor;
+        SplineFollowerType followerType = SplineFollowerType::Object;
+        float movementDuration = 1.0f;
+        Engine::Ease movementEase = Engine::kDefaultEase;
+        float markerScale = 1.0f;
+        SmoothingConfiguration transitionSmoothing;
+        BounceConfiguration bounce;
+        NodeColors common, bonus, boss;
+    };
+    // Reads and checks the "levelRoad" object; a bad field fails with the
+    // file, its JSON path and what was expected.
+    static Settings Read(const Engine::JsonReader& road);
+    static Engine::GameObject* Build(Engine::Scene& scene, const Settings& road, LevelsContainer* levels,
                                      const std::vector<LevelType>& levelTypes, Engine::GameObject* cameraRig);
 };
 

@@ -89,6 +89,17 @@ MeshPtr RoadModels::Crown() {
     return m;
 }
 
+MeshPtr RoadModels::BossTrim() {
+    static MeshPtr m = [] {
+        auto out = std::make_shared<Mesh>();
+        out->Append(*Rim(0.98f));
+        out->Append(*Crown(), ModelKit::At({0, -0.02f, 0.36f}, {}, {1.1f, 1.1f, 1.1f}));
+        out->MarkChanged();
+        return out;
+    }();
+    return m;
+}
+
 MeshPtr RoadModels::GroundStrip(float width, float length, float rowLength) {
     auto m = std::make_shared<Mesh>();
     const int rows = std::max(1, static_cast<int>(std::ceil(length / rowLength)));

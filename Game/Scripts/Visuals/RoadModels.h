@@ -16,8 +16,10 @@ public:
     static Engine::MeshPtr BossPad();
     // The white rim around a pad's foot (radius of the pad it belongs to).
     static Engine::MeshPtr Rim(float radius);
-    // A golden crown with three points, standing on y = 0.
+    // A golden crown with five points, standing on y = 0.
     static Engine::MeshPtr Crown();
+    // A boss pad's trims: its plate and a crown at the back of the pad.
+    static Engine::MeshPtr BossTrim();
     // A flat ground strip along z from 0 to `length`, `width` wide,
     // cut in rows so that the curved world bends it smoothly.
     static Engine::MeshPtr GroundStrip(float width, float length, float rowLength);
