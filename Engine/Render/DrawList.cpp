@@ -53,6 +53,9 @@ void DrawList::Build(const Scene* scene, const RenderView& view) {
     Clear();
     for (const MeshRenderer* r : MeshRenderer::All()) {
         if (scene && &r->gameObject().scene() != scene) continue;
+        if (r->drawDistance > 0 &&
+            (r->transform().position() - view.position).SqrMagnitude() > r->drawDistance * r->drawDistance)
+            continue;
         const Mesh* mesh = r->mesh.get();
         if (!mesh || mesh->indices.empty()) continue;
         const auto& mats = r->sharedMaterials();

@@ -18,6 +18,10 @@ public:
 
     MeshPtr mesh;
     bool castShadows = true;
+    // Not drawn (nor casting) when its object lies farther than this from
+    // the camera (0: at any distance): scenery along a long road keeps only
+    // what is near the camera on the draw lists.
+    float drawDistance = 0;
     // Scenery that seldom changes (tiles, pads, the road). A backend may keep
     // the picture of all such opaque renderers between frames; any change to
     // one of them is still drawn, the picture is only drawn again.

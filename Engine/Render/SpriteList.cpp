@@ -90,7 +90,7 @@ void SpriteList::Build(const Scene* scene, const RenderView& view) {
             up = t.rotation() * Vector3::up();
         }
         float depth = Vector3::Dot(origin - view.position, view.forward);
-        if (depth <= 0.01f) continue;
+        if (depth <= 0.01f || (tm->maxDepth > 0 && depth > tm->maxDepth)) continue;
         float pixels = lineHeight * focal / depth;
         TextBlock b = TextLayout::Layout(tm->text, lineHeight, std::clamp(pixels, 6.0f, 256.0f), tm->alignX, tm->heavy);
         if (!b.texture) continue;

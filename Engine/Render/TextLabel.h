@@ -26,6 +26,11 @@ public:
     // readable on any background; clear draws none.
     Color shadowColor = Color::clear();
     bool heavy = false;
+    // Not drawn farther than this in front of the camera (0: at any
+    // distance). Far labels are too small to read, and every label draws at
+    // its own size on screen, each size a font atlas of its own: a road of
+    // fifty numbers would keep more sizes than the atlas cache holds.
+    float maxDepth = 0;
 
     static const std::vector<TextLabel*>& All();
 

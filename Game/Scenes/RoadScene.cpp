@@ -48,6 +48,9 @@ struct NodeLook {
     RoadScene::NodeColors colors;
     // Where the number lies on the pad (along z).
     float numberZ = 0;
+    // How far ahead of the camera numbers are still drawn, and how far pads are.
+    float numberDepth = 0;
+    float drawDistance = 0;
     std::string materialName;
 };
 
@@ -91,9 +94,12 @@ Engine::Prefab NodeTemplate(const NodeLook& look, const Juice& juice) {
                 GameObject* body = GameObject::Create("Body", &root.transform());
                 auto* bodyRenderer = body->AddComponent<MeshRenderer>(look.body, mat);
                 bodyRenderer->castShadows = false;
+                bodyRenderer->drawDistance = look.drawDistance;
                 if (look.trim) {
                     GameObject* trim = GameObject::Create("Trim", &root.transform());
-                    trim->AddComponent<MeshRenderer>(look.trim, VisualMaterials::Details())->castShadows = false;
+                    auto* trimRenderer = trim->AddComponent<MeshRenderer>(look.trim, VisualMaterials::Details());
+                    trimRenderer->castShadows = false;
+                    trimRenderer->drawDistance = look.drawDistance;
                 }
                 GameObject* label = GameObject::Create("Number", &root.transform());
                 label->transform().SetLocalPosition({0, 0.02f, look.numberZ});
@@ -103,6 +109,7 @@ Engine::Prefab NodeTemplate(const NodeLook& look, const Juice& juice) {
                 text->characterSize = look.colors.textSize;
                 text->color = look.colors.text;
                 text->heavy = true;
+                text->maxDepth = look.numberDepth;
                 auto* node = root.AddComponent<SplineNodeRenderer>();
                 node->_text = text;
                 node->_recolorRenderer = bodyRenderer;
@@ -149,34 +156,42 @@ GameObject* TrailCarrier(Engine::Transform& parent) {
 }
 
 // Trees and bushes on both sides of the road, from the road's own seed so that
-// every run shows the same landscape; all of it one static mesh, one draw.
-void Scenery(Engine::Transform& parent, const Engine::SplineComputer& spline, float clearance, float spread) {
+// every run shows the same landscape: one static mesh a stretch of road, so
+// that a stretch far from the camera drops out whole.
+void Scenery(Engine::Transform& parent, const Engine::SplineComputer& spline, float clearance, float spread,
+             float drawDistance) {
     const MeshPtr tree = RoadModels::Tree(), bush = RoadModels::Bush();
-    auto all = std::make_shared<Engine::Mesh>();
     uint32_t seed = 0x2545f491u;
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
         return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
     };
     const float length = spline.length();
-    const float step = 2.6f;
-    for (float d = 0; d < length; d += step) {
-        const Engine::SplineSample at = spline.Evaluate(d / length);
-        const Vector3 right = Vector3::Cross(Vector3::up(), at.direction).Normalized();
-        for (float side : {-1.0f, 1.0f}) {
-            if (next() < 0.4f) continue;
-            const float out = clearance + next() * spread;
-            const Vector3 p = at.position + right * (side * out) + Vector3{0, 0, (next() - 0.5f) * step};
-            const bool isTree = next() < 0.65f;
-            const float s = 0.75f + next() * 0.4f;
-            all->Append(isTree ? *tree : *bush,
-                        Engine::Matrix4x4::TRS(p, Engine::Quaternion::Euler(0, next() * 360, 0), {s, s, s}));
+    const float step = 2.6f, stretch = 20.0f;
+    for (float from = 0; from < length; from += stretch) {
+        const Vector3 centre = spline.EvaluatePosition(std::min(1.0f, (from + stretch * 0.5f) / length));
+        auto part = std::make_shared<Engine::Mesh>();
+        for (float d = from; d < std::min(length, from + stretch); d += step) {
+            const Engine::SplineSample at = spline.Evaluate(d / length);
+            const Vector3 right = Vector3::Cross(Vector3::up(), at.direction).Normalized();
+            for (float side : {-1.0f, 1.0f}) {
+                if (next() < 0.4f) continue;
+                const float out = clearance + next() * spread;
+                const Vector3 p = at.position + right * (side * out) + Vector3{0, 0, (next() - 0.5f) * step};
+                const bool isTree = next() < 0.65f;
+                const float s = 0.75f + next() * 0.4f;
+                part->Append(isTree ? *tree : *bush, Engine::Matrix4x4::TRS(p - centre, Engine::Quaternion::Euler(0, next() * 360, 0),
+                                                                            {s, s, s}));
+            }
         }
+        part->MarkChanged();
+        GameObject* g = GameObject::Create("Scenery", &parent);
+        g->transform().SetPosition(centre);
+        auto* r = g->AddComponent<MeshRenderer>(part, VisualMaterials::Details());
+        r->castShadows = false;
+        // Measured from the stretch's middle: reach its ends too.
+        if (drawDistance > 0) r->drawDistance = drawDistance + stretch * 0.5f;
     }
-    all->MarkChanged();
-    GameObject* g = GameObject::Create("Scenery", &parent);
-    g->transform().SetPosition({0, 0, 0});
-    g->AddComponent<MeshRenderer>(all, VisualMaterials::Details())->castShadows = false;
 }
 
 }  // namespace
@@ -205,6 +220,8 @@ RoadScene::Settings RoadScene::Read(const JsonReader& road) {
     if (s.movementDuration < 0) road["movementDuration"].Fail("seconds of 0 or more");
     s.movementEase = TuningReaders::Ease(road["movementEase"]);
     s.markerScale = road.Float("markerScale", 1.0f);
+    s.numberDepth = road.Float("numberDepth", 0);
+    s.drawDistance = road.Float("drawDistance", 0);
     s.transitionSmoothing = SmoothingConfiguration::FromJson(road["transitionSmoothing"]);
     s.bounce = BounceConfiguration::FromJson(road["bounce"]);
     const JsonReader looks = road["nodes"];
@@ -219,9 +236,10 @@ GameObject* RoadScene::Build(Engine::Scene& scene, const Settings& road, LevelsC
     const Vector3 origin = road.origin;
     const float spacing = road.verticalDistance;
     Juice juice{road.transitionSmoothing, road.bounce};
-    const NodeLook common{RoadModels::CommonPad(), RoadModels::Rim(0.72f), road.common, 0, "Road Node"};
-    const NodeLook bonus{RoadModels::BonusPad(), nullptr, road.bonus, -0.05f, "Road Node Bonus"};
-    const NodeLook boss{RoadModels::BossPad(), RoadModels::BossTrim(), road.boss, -0.38f, "Road Node Boss"};
+    const NodeLook common{RoadModels::CommonPad(), RoadModels::Rim(0.72f), road.common, 0, road.numberDepth, road.drawDistance, "Road Node"};
+    const NodeLook bonus{RoadModels::BonusPad(), nullptr, road.bonus, -0.05f, road.numberDepth, road.drawDistance, "Road Node Bonus"};
+    const NodeLook boss{RoadModels::BossPad(), RoadModels::BossTrim(), road.boss, -0.38f, road.numberDepth,
+                        road.drawDistance, "Road Node Boss"};
 
     // The rig's road pose looks at the node of the level to play: the road
     // steps the rig by one spacing a level from here, so that the node of
@@ -265,6 +283,7 @@ GameObject* RoadScene::Build(Engine::Scene& scene, const Settings& road, LevelsC
                            path->edgeWidth = 0.22f;
                            path->edgeDrop = 0.06f;
                            path->edgeColor = road.roadEdgeColor;
+                           path->sampleDensity = 1.2f;
                            path->RebuildImmediate();
                            ribbonRenderer->mesh = path->mesh();
 
@@ -275,7 +294,7 @@ GameObject* RoadScene::Build(Engine::Scene& scene, const Settings& road, LevelsC
                            ground->AddComponent<MeshRenderer>(RoadModels::GroundStrip(60, length, 4),
                                                               VisualMaterials::Surface("Ground", BlockPalette::kGround, 0))
                                ->castShadows = false;
-                           Scenery(r.transform(), *spline, width * 0.5f + 1.3f, 3.5f);
+                           Scenery(r.transform(), *spline, width * 0.5f + 1.3f, 3.5f, road.drawDistance);
 
                            // Progress: the marker, or the growing path with its trail.
                            GameObject* marker = Marker(r.transform(), road.markerScale);

@@ -40,6 +40,10 @@ public:
         float movementDuration = 1.0f;
         Engine::Ease movementEase = Engine::kDefaultEase;
         float markerScale = 1.0f;
+        // Node numbers farther ahead of the camera are not drawn (0: all are).
+        float numberDepth = 0;
+        // Pads and scenery farther from the camera are not drawn (0: all are).
+        float drawDistance = 0;
         SmoothingConfiguration transitionSmoothing;
         BounceConfiguration bounce;
         NodeColors common, bonus, boss;

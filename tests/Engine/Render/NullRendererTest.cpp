@@ -51,6 +51,22 @@ TEST_F(NullRendererTest, CountsWhatWouldBeDrawn) {
     EXPECT_EQ(Frame().renderers, 4);
 }
 
+// A renderer with a draw distance leaves the lists once its object is
+// farther from the camera, whichever way; the others are drawn at any distance.
+TEST_F(NullRendererTest, ADrawDistanceLeavesFarRenderersOut) {
+    for (float z : {0.0f, 20.0f, -50.0f, 90.0f}) {
+        MeshRenderer* r = Add(box, paint);
+        r->transform().SetPosition({0, 0, z});
+        r->drawDistance = 40;
+    }
+    MeshRenderer* always = Add(box, paint);
+    always->transform().SetPosition({0, 0, 95});
+    // The camera stands at (0, 5, -5): 0 and 20 are within reach, -50 and 90 are not.
+    EXPECT_EQ(Frame().renderers, 3);
+    always->drawDistance = 40;
+    EXPECT_EQ(Frame().renderers, 2);
+}
+
 // The outline pass draws exactly the renderers whose material has "_Outline" > 0;
 // setting it on one renderer's instance leaves the others that share the material alone.
 TEST_F(NullRendererTest, OutlineFollowsEachRenderersOwnMaterial) {

@@ -108,3 +108,30 @@ TEST_F(TextTest, LabelsAreCountedByTheNullRenderer) {
 }
 
 }  // namespace
+
+namespace {
+
+// A label beyond its greatest depth is left out, and so is its size's atlas.
+TEST_F(TextTest, ALabelFartherAheadThanItsMaxDepthIsNotDrawn) {
+    TestSupport::RenderStateGuard guard;
+    TestSupport::SceneFixture fixture;
+    NullRenderer r;
+    RenderView v = RenderView::Perspective({0, 0, 0}, Quaternion::identity(), 60, 0.1f, 500, 540, 960);
+    std::vector<TextLabel*> labels;
+    for (float z : {10.0f, 30.0f, 60.0f, 120.0f}) {
+        GameObject* g = GameObject::Create("n");
+        g->transform().SetPosition({0, 0, z});
+        auto* t = g->AddComponent<TextLabel>();
+        t->text = "7";
+        t->maxDepth = 40;
+        labels.push_back(t);
+    }
+    r.Render(&fixture.scene, v);
+    EXPECT_EQ(r.stats().textLabels, 2);
+    EXPECT_EQ(Fonts::atlasCount(), 2);
+    for (TextLabel* t : labels) t->maxDepth = 0;
+    r.Render(&fixture.scene, v);
+    EXPECT_EQ(r.stats().textLabels, 4);
+}
+
+}  // namespace
