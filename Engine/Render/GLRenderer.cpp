@@ -60,7 +60,8 @@ struct GLTexture {
 struct GLRenderer::Impl {
     Options options;
     // World shader variants by feature bits, built on first use.
-    enum : unsigned { kBend = 1, kWaves = 2, kShadows = 4, kFog = 8, kTextured = 16, kUnlit = 32, kOutline = 64, kDepth = 128 };
+    enum : unsigned { kBend = 1, kWaves = 2, kShadows = 4, kFog = 8, kTextured = 16, kUnlit = 32, kOutline = 64, kDepth = 128,
+                      kSoftDisc = 256 };
     std::unordered_map<unsigned, std::unique_ptr<GLProgram>> worldPrograms;
     std::unordered_map<unsigned, std::unique_ptr<GLProgram>> spritePrograms;
     std::unordered_map<const GLProgram*, long long> preparedFrame;
@@ -347,6 +348,7 @@ struct GLRenderer::Impl {
         if (f & kFog) d += "#define FOG\n";
         if (f & kTextured) d += "#define TEXTURED\n";
         if (f & kUnlit) d += "#define UNLIT\n";
+        if (f & kSoftDisc) d += "#define SOFT_DISC\n";
         if (f & kOutline) d += "#define PASS_OUTLINE\n";
         if (f & kDepth) d += "#define PASS_DEPTH\n";
         return d;
@@ -409,15 +411,19 @@ struct GLRenderer::Impl {
         return *prog;
     }
 
+    static unsigned MaterialBits(const Material& m) {
+        unsigned f = m.mainTexture ? kTextured : 0;
+        if (m.shader == Material::kUnlit) f |= kUnlit;
+        if (m.shader == Material::kSoftDisc) f |= kUnlit | kSoftDisc;
+        return f;
+    }
+
     // `base`: the frame's feature bits; each batch adds its material's.
     void DrawBatches(const std::vector<DrawBatch>& batches, unsigned base, bool materialBits) {
         for (const DrawBatch& b : batches) {
             unsigned flags = base;
             const Texture* t = b.material->mainTexture.get();
-            if (materialBits) {
-                if (t) flags |= kTextured;
-                if (b.material->shader == Material::kUnlit) flags |= kUnlit;
-            }
+            if (materialBits) flags |= MaterialBits(*b.material);
             World(flags);
             GLMesh& g = Upload(*b.mesh);
             glBindVertexArray(g.vao);
@@ -475,7 +481,7 @@ struct GLRenderer::Impl {
             still.Add(d.submesh);
             still.Add(t ? t->id() : 0);
             still.Add(t ? t->version() : 0);
-            still.Add(d.material->shader == Material::kUnlit);
+            still.Add(MaterialBits(*d.material));
             still.AddBytes(&list.instances[d.firstInstance], d.instanceCount * sizeof(DrawInstance));
         }
     }

@@ -98,7 +98,7 @@ const char* const kWorldVertex =
     "    v_Ambient = vec4(base.rgb * (amb + i_Params.z) + vec3(rim * rim * rim * 0.12), base.a);\n"
     "    v_Direct = vec4(base.rgb * u_LightColor * diff + u_LightColor * shine, FogOf(wp));\n"
     "#endif\n"
-    "#ifdef TEXTURED\n"
+    "#if defined(TEXTURED) || defined(SOFT_DISC)\n"
     "    v_UV = a_UV;\n"
     "#endif\n"
     "#ifdef SHADOWS\n"
@@ -138,6 +138,11 @@ const char* const kWorldFragment =
     "    vec4 t = texture(u_Texture, v_UV);\n"
     "    col *= t.rgb;\n"
     "    a *= t.a;\n"
+    "#endif\n"
+    "#ifdef SOFT_DISC\n"
+    // Full in the middle, four fifths at three fifths out, clear at the rim.
+    "    float r = length(v_UV * 2.0 - 1.0);\n"
+    "    a *= mix(1.0, 0.8, clamp(r / 0.6, 0.0, 1.0)) * (1.0 - clamp((r - 0.6) / 0.4, 0.0, 1.0));\n"
     "#endif\n"
     // An over-bright face is scaled back as a whole rather than clipped
     // channel by channel, which would bleach bright paints toward white.

@@ -24,6 +24,9 @@ public:
     static constexpr const char* kLit = "Lit";            // lit, shadowed, fogged, bendable; opaque
     static constexpr const char* kUnlit = "Unlit";        // flat colour, fogged, bendable
     static constexpr const char* kTransparent = "Transparent";  // lit, alpha blended, no shadow
+    // Flat colour whose alpha fades from the middle of the mesh's UV square
+    // to clear at its rim: a soft round blob from a single quad.
+    static constexpr const char* kSoftDisc = "SoftDisc";
 
     explicit Material(std::string shader = kLit, std::string name = {});
     Material(const Material&) = default;

@@ -92,35 +92,14 @@ GameObject* BoardDecor::BoardBase(Engine::Transform& parent, Engine::Vector2 min
 }
 
 GameObject* BoardDecor::BlobShadow(Engine::Transform& parent, Engine::Vector2 size, float darkness) {
-    // A disc dark in the middle and clear at the rim; the darkness is the
-    // material's, so every blob of one darkness batches together. Eight
-    // steps around: the clear rim sits half a step round from the dark ring,
-    // so the zigzag between them keeps the fade round.
-    static MeshPtr disc = [] {
-        auto m = std::make_shared<Mesh>();
-        const int n = 8;
-        m->positions.push_back({0, 0, 0});
-        m->colors.push_back({1, 1, 1, 1});
-        for (int i = 0; i < n; ++i) {
-            float a = 2 * Engine::kPi * i / n, b = 2 * Engine::kPi * (i + 0.5f) / n;
-            m->positions.push_back({std::cos(a) * 0.3f, 0, std::sin(a) * 0.3f});
-            m->colors.push_back({1, 1, 1, 0.8f});
-            m->positions.push_back({std::cos(b) * 0.5f, 0, std::sin(b) * 0.5f});
-            m->colors.push_back({1, 1, 1, 0});
-        }
-        for (int i = 0; i < n; ++i) {
-            uint32_t in0 = 1 + 2 * i, out0 = in0 + 1, in1 = 1 + 2 * ((i + 1) % n), out1 = in1 + 1;
-            uint32_t outPrev = 1 + 2 * ((i + n - 1) % n) + 1;
-            m->indices.insert(m->indices.end(), {0, in1, in0, in0, in1, out0, in0, out0, outPrev});
-        }
-        m->normals.assign(m->positions.size(), Vector3::up());
-        m->MarkChanged();
-        return m;
-    }();
+    // A quad whose shader fades it from dark in the middle to clear at the
+    // rim; the darkness is the material's, so every blob of one darkness
+    // batches together.
+    static MeshPtr disc = std::make_shared<Mesh>(MeshBuilder::Plane({1, 1}));
     const std::string name = "Blob_" + std::to_string(static_cast<int>(darkness * 100));
     Engine::MaterialPtr mat = Engine::Material::FindShared(name);
     if (!mat) {
-        mat = VisualMaterials::Surface(name, Engine::Color(0.16f, 0.2f, 0.32f, darkness), 0, Engine::Material::kUnlit);
+        mat = VisualMaterials::Surface(name, Engine::Color(0.16f, 0.2f, 0.32f, darkness), 0, Engine::Material::kSoftDisc);
         mat->renderQueue = Engine::Material::kDecalQueue;
     }
     GameObject* g = GameObject::Create("Shadow", &parent);
