@@ -30,8 +30,20 @@ void ScreenBatch::SetClip(std::optional<UI::Rect> clip) {
 }
 
 void ScreenBatch::Quad(const ScreenVertex (&v)[4], const TexturePtr& texture) {
-    bool same = !draws.empty() && draws.back().texture == texture && draws.back().clipped == clipped_ &&
-                (!clipped_ || draws.back().clip == clip_);
+    // Flat shapes sample nothing and glyph atlases are read only by glyphs,
+    // so the two share draws; only an image needs a draw of its own. Every
+    // draw costs a software rasteriser's calling thread, whatever its size.
+    auto image = [](const TexturePtr& t) { return t && t->format() == Texture::Format::RGBA8; };
+    bool same = false;
+    if (!draws.empty() && draws.back().clipped == clipped_ && (!clipped_ || draws.back().clip == clip_)) {
+        ScreenDraw& last = draws.back();
+        if (last.texture == texture || (!texture && !image(last.texture))) {
+            same = true;
+        } else if (!last.texture && !image(texture)) {
+            last.texture = texture;
+            same = true;
+        }
+    }
     if (!same) {
         ScreenDraw d;
         d.texture = texture;

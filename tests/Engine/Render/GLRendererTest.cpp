@@ -109,6 +109,38 @@ TEST_F(GLRendererTest, ScreenShapesAndTextOverTheScene) {
     EXPECT_EQ(renderer->stats().screenQuads, 3);
 }
 
+// Flat shapes and text share draws; an image keeps one of its own, and a
+// flat shape after it is not tinted by it.
+TEST_F(GLRendererTest, FlatShapesAndTextShareDrawsImagesDoNot) {
+    RenderView v = View();
+    auto image = std::make_shared<Texture>(2, 2);
+    for (size_t i = 0; i < image->pixels().size(); i += 4) {
+        image->pixels()[i] = 250;
+        image->pixels()[i + 1] = 200;
+        image->pixels()[i + 2] = 20;
+        image->pixels()[i + 3] = 255;
+    }
+    image->MarkChanged();
+    const Color panel = Color::Hex(0xffffff), ink = Color::Hex(0x101010), chip = Color::Hex(0x20c040);
+    ScreenBatch overlay;
+    overlay.RoundedRect({20, 20, 200, 80}, 10, panel);
+    overlay.Text("88", {20, 20, 120, 80}, 48, ink);
+    overlay.RoundedRect({150, 40, 40, 40}, 4, chip);
+    overlay.RoundedRect({20, 120, 100, 100}, 0, Color::white(), Color::clear(), 0, image);
+    overlay.RoundedRect({40, 140, 30, 30}, 0, chip);
+    EXPECT_EQ(overlay.draws.size(), 3u);
+    renderer->Render(&fixture.scene, v, &overlay);
+    Image img;
+    ASSERT_TRUE(renderer->ReadPixels(img));
+    EXPECT_TRUE(Near(img.At(170, 60), chip)) << Str(img.At(170, 60));
+    EXPECT_TRUE(Near(img.At(100, 200), Color::Hex(0xfac814), 0.06f)) << Str(img.At(100, 200));
+    EXPECT_TRUE(Near(img.At(55, 155), chip)) << Str(img.At(55, 155));
+    int inked = 0;
+    for (int y = 20; y < 100; ++y)
+        for (int x = 20; x < 140; ++x) inked += Near(img.At(x, y), ink, 0.1f) ? 1 : 0;
+    EXPECT_GT(inked, 150);
+}
+
 // An outline appears around the silhouette while "_Outline" is set and not at 0.
 TEST_F(GLRendererTest, OutlineShowsOnlyWhenSet) {
     RenderView v = View();
