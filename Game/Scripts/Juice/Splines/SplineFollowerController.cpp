@@ -171,6 +171,10 @@ void SplineFollowerController::Move() {
     }
 }
 
+void SplineFollowerController::OnDisable() {
+    if (_sq.IsActive()) _sq.Complete();
+}
+
 void SplineFollowerController::Update() {
     if (Engine::Input::GetKeyDown(Engine::KeyCode::M)) Move();
     if (Engine::Input::GetKeyDown(Engine::KeyCode::R)) {

@@ -56,6 +56,10 @@ protected:
     void Awake() override;
     void Start() override { InitComponents(); }
     void Update() override;
+    // The road's camera carries the play camera too: a move still running
+    // when the road goes away (play begins) ends at once, so the rig is
+    // still by the time the level places its camera.
+    void OnDisable() override;
 
 private:
     int LevelsDone() const;

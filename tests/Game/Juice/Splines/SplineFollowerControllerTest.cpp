@@ -261,6 +261,19 @@ TEST(SplineFollowerControllerTest, PressingMTwiceQuicklyStartsOneMove) {
     EXPECT_FLOAT_EQ(road.CameraZ(), road.InitZ() + kSpacing);
 }
 
+TEST(SplineFollowerControllerTest, SwitchingTheRoadOffMidMoveEndsTheMoveWhereItWasGoing) {
+    RoadFixture road(kTutorials + 3);
+    road.Seconds(0.3f);
+    ASSERT_TRUE(road.follower->IsMoving());
+    road.follower->gameObject().SetActive(false);
+    EXPECT_FALSE(road.follower->IsMoving());
+    EXPECT_FLOAT_EQ(road.CameraZ(), road.InitZ() + 3 * kSpacing);
+    EXPECT_FLOAT_EQ(road.marker->percent(), road.Percent(5));
+    // Nothing moves the camera any more while the road is away.
+    road.Seconds(1.0f);
+    EXPECT_FLOAT_EQ(road.CameraZ(), road.InitZ() + 3 * kSpacing);
+}
+
 TEST(SplineFollowerControllerTest, RResetsTheSavedIndexAndLaysTheRoadOutAgainWhileUOnlyCountsOn) {
     RoadFixture road(kTutorials + 2);
     road.Seconds(kDuration + 0.2f);
