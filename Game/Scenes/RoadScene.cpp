@@ -147,11 +147,12 @@ GameObject* TrailCarrier(Engine::Transform& parent) {
     p->rateOverTime = 40;
     p->startLifetime = {0.4f, 0.7f};
     p->startSpeed = {0.6f, 1.4f};
-    p->startSize = {0.1f, 0.18f};
-    p->startColors = {Color::Hex(0xffd34d), Color::Hex(0xffffff)};
+    p->startSize = {0.16f, 0.28f};
+    p->startColors = {Color::Hex(0xffd34d), Color::Hex(0xff8fb1), Color::Hex(0x7ec8ff)};
     p->coneAngle = 60;
     p->gravity = 1.5f;
     p->endSize = 0.3f;
+    p->look = Engine::ParticleSystem::Look::Confetti;
     return carrier;
 }
 
