@@ -44,4 +44,6 @@ public:
     static constexpr Engine::Color kTailLamp = Engine::Color::Hex(0xff8a8a);
     static constexpr Engine::Color kOutline = Engine::Color::Hex(0xffffff);
     static constexpr Engine::Color kLabel = Engine::Color::Hex(0x4a4f66);
+    // The unlock price on a locked tray base, in the coins' amber.
+    static constexpr Engine::Color kPriceLabel = Engine::Color::Hex(0xc46f00);
 };

@@ -51,23 +51,26 @@ TrayVisual::Parts TrayVisual::Build(Engine::Transform& base) {
     p.surface->isStatic = true;
 
     p.lockIcon = GameObject::Create("Lock", &base);
-    p.lockIcon->transform().SetLocalPosition({0, 0.0f, 0.16f});
-    p.lockIcon->transform().SetLocalEulerAngles({-25, 0, 0});  // leaning back toward the camera
+    p.lockIcon->transform().SetLocalPosition({0, 0.0f, 0.2f});
+    // Leaning back until it faces the board's camera, which looks down at about 60 degrees.
+    p.lockIcon->transform().SetLocalEulerAngles({-55, 0, 0});
     auto* lock = p.lockIcon->AddComponent<Engine::MeshRenderer>(LockMesh(), VisualMaterials::Surface("Lock", BlockPalette::kLock, 40));
     lock->SetSharedMaterials({VisualMaterials::Surface("Lock", BlockPalette::kLock, 40), VisualMaterials::Details()});
     lock->isStatic = true;
 
-    auto label = [&](const char* name, float z, float size) {
+    auto label = [&](const char* name, float z, float size, Engine::Color color) {
         GameObject* g = GameObject::Create(name, &base);
         g->transform().SetLocalPosition({0, 0.004f, z});
         g->transform().SetLocalEulerAngles({90, 0, 0});  // lying on the pad, read from the board side
         auto* t = g->AddComponent<Engine::TextLabel>();
         t->characterSize = size;
-        t->color = BlockPalette::kLabel;
+        t->color = color;
         t->heavy = true;
         return t;
     };
-    p.levelText = label("UnlockLevel", -0.2f, 0.2f);
-    p.priceText = label("UnlockPrice", -0.38f, 0.16f);
+    // As large as the pad allows: "LVL 13" spans nearly its width, and the
+    // pad is a few dozen pixels across on a phone.
+    p.levelText = label("UnlockLevel", -0.1f, 0.24f, BlockPalette::kLabel);
+    p.priceText = label("UnlockPrice", -0.35f, 0.24f, BlockPalette::kPriceLabel);
     return p;
 }
