@@ -137,7 +137,15 @@ BoosterButton* BuildBoosterButton(GameObject& row, int n, const ScreenElements::
     // neither reaches the button it covers.
     lock->AddComponent<Engine::UI::PressRelay>();
     lock->AddComponent<Engine::UI::Button>();
-    Padlock(*lock, Place::At({0.5f, 0.5f}, {0, 26}, {74, 74}));
+    // What the booster will be, faded, under a padlock badge.
+    Engine::UI::Image* preview =
+        UiKit::Fill(UiKit::Box("Preview", lock, Place::Center({0, 34}, {96, 96})), Color::Hex(0xffffff, 0.4f), 0);
+    preview->sprite = look.icon;
+    GameObject* lockBadge = UiKit::Box("LockBadge", lock, Place::At({1, 1}, {14, 14}, {78, 78}));
+    Engine::UI::Image* lockBadgeImage = UiKit::Fill(lockBadge, Color::Hex(0x6f7899), 39);
+    lockBadgeImage->outlineColor = UiKit::kWhite;
+    lockBadgeImage->outlineWidth = 6;
+    Padlock(*lockBadge, Place::Center({0, -4}, {36, 36}));
     button->_lockedLevelRequiredText =
         UiKit::Label("LockText", lock, Place::At({0.5f, 0}, {0, 20}, {200, 60}), "", 46, UiKit::kWhite);
     return button;

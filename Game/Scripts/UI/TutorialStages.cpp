@@ -130,7 +130,8 @@ void TutorialStages::Build(Tutorial& tutorial, const std::vector<LevelFile::Tuto
         hole->AddComponent<Engine::UI::RectMask>();
         UiKit::Fill(hole, Engine::Color::clear(), target.radius);
         auto* dim = UiKit::Box("Dim", hole, Place::Center({}, {8000, 8000}))->AddComponent<CutoutMaskUI>();
-        dim->color = Engine::Color::Hex(0x18203f, 0.45f);
+        // The end cards' indigo, lighter: the board under a guide stays readable.
+        dim->color = Engine::Color(UiKit::kDim.r, UiKit::kDim.g, UiKit::kDim.b, 0.5f);
         dim->raycastTarget = false;
         Engine::UI::Image* ring = UiKit::Fill(UiKit::Box("Ring", frame, Place::Fill()), Engine::Color::clear(), target.radius);
         ring->outlineColor = UiKit::kWhite;
