@@ -52,7 +52,8 @@ GamePiece::Vehicle VehicleVisual::Build(GamePiece::VehicleType type, Engine::Tra
         spin->degreesPerSecond = s.degreesPerSecond;
     }
     GameObject* cover = GameObject::Create("Cover", &root->transform());
-    cover->AddComponent<MeshRenderer>(m.cover, VisualMaterials::Surface("Cover", BlockPalette::kCover, 10));
+    // The palettes recolour the cover with the board.
+    cover->AddComponent<MeshRenderer>(m.cover, VisualMaterials::Surface("Vehicle Cover", BlockPalette::kCover, 10));
     GameObject* mark = GameObject::Create("CoverMark", &cover->transform());
     mark->transform().SetLocalPosition({0, m.coverTop + 0.01f, 0});
     mark->transform().SetLocalEulerAngles({90, 0, 0});
