@@ -1,6 +1,10 @@
 #include "Game/Scenes/ShowcaseOverlay.h"
 
+#include <string>
+#include <vector>
+
 #include "Engine/Platform/Screen.h"
+#include "Game/Scripts/UI/BoosterIcons.h"
 #include "Game/Scripts/Visuals/BlockPalette.h"
 
 namespace Commute {
@@ -38,12 +42,17 @@ void ShowcaseOverlay::Draw(Engine::ScreenBatch& b) {
     // Booster bar.
     Panel(b, R(24, 836, 492, 104), 34 * s, Color::Hex(0xffffff, 0.92f));
     const Color tints[4] = {Color::Hex(0x5db8ff), Color::Hex(0xff8fb1), Color::Hex(0xffc23d), Color::Hex(0x8a7dff)};
-    const char* icons[4] = {"\xe2\x87\xa1", "\xe2\x86\xb6", "\xe2\x87\x84", "\xe2\x9c\x88"};  // up, undo, swap, fly
+    // The game's own drawn icons, painted once.
+    static const std::vector<Engine::TexturePtr> icons = [] {
+        std::vector<Engine::TexturePtr> out;
+        for (const std::string& name : BoosterIcons::Names()) out.push_back(BoosterIcons::Paint(name, 96).ToTexture());
+        return out;
+    }();
     for (int i = 0; i < 4; ++i) {
         float x = 44 + i * 120.0f;
         b.RoundedRect(R(x, 848, 92, 80), 24 * s, tints[i]);
         b.RoundedRect(R(x, 848, 92, 40), 20 * s, Color::Hex(0xffffff, 0.18f));
-        b.Text(icons[i], R(x, 848, 92, 80), 44 * s, Color::Hex(0xffffff), 0.5f, 0.5f);
+        b.RoundedRect(R(x + 18, 854, 56, 56), 0, Color::Hex(0xffffff), Color::clear(), 0, icons[i]);
         b.RoundedRect(R(x + 66, 838, 34, 34), 17 * s, Color::Hex(0xff4d5e), Color::Hex(0xffffff), 3 * s);
         b.Text(std::to_string(3 - i % 3), R(x + 66, 838, 34, 34), 22 * s, Color::Hex(0xffffff), 0.5f, 0.5f);
     }
