@@ -87,10 +87,6 @@ TEST(GameRunTest, AClickOnAnElementThatIsNotShownStopsTheRunNamingTheLine) {
         << r.err;
 }
 
-}  // namespace
-
-namespace {
-
 TEST(GameRunTest, AFreshSavePlaysTheTutorialsAndTheFirstLevelByTapsAndLandsOnTheStartScreen) {
     // The taps are the solver's winning order for each level, through the real
     // input path; wins go on with the win screen's continue button.
@@ -111,10 +107,6 @@ TEST(GameRunTest, AFreshSavePlaysTheTutorialsAndTheFirstLevelByTapsAndLandsOnThe
     for (std::string l; std::getline(log, l);) lines += l.empty() ? 0 : 1;
     EXPECT_EQ(lines, static_cast<int>(r.dump.at("analytics").size()));
 }
-
-}  // namespace
-
-namespace {
 
 TEST(GameRunTest, AWonRegularLevelLandsOnTheRoadWithTheMarkerOnItsWayToTheNextNode) {
     SaveFolder save;
