@@ -38,6 +38,7 @@ void DrawList::Clear() {
     shadow.clear();
     still.clear();
     opaque.clear();
+    stillDecal.clear();
     outline.clear();
     decal.clear();
     transparent.clear();
@@ -82,12 +83,12 @@ void DrawList::Build(const Scene* scene, const RenderView& view) {
     }
 
     // Per-renderer facts once, per item the pass membership.
-    std::vector<Item> stillItems, opaqueItems, outlineItems, shadowItems, transparentItems, decalItems;
+    std::vector<Item> stillItems, opaqueItems, outlineItems, shadowItems, transparentItems, decalItems, stillDecalItems;
     for (auto& it : items_) {
         const Matrix4x4& model = models_[static_cast<size_t>(it.rendererIndex)];
         const Mesh::SubMesh sm = it.mesh->GetSubMesh(it.submesh);
         if (it.material->isDecal()) {
-            decalItems.push_back(it);
+            (it.renderer->isStatic ? stillDecalItems : decalItems).push_back(it);
             continue;
         }
         if (it.material->isTransparent()) {
@@ -117,8 +118,9 @@ void DrawList::Build(const Scene* scene, const RenderView& view) {
     };
     shadowCasters = countRenderers(shadowItems);
     outlined = countRenderers(outlineItems);
-    transparentCount = countRenderers(transparentItems) + countRenderers(decalItems);
-    for (const auto* v : {&transparentItems, &decalItems})
+    transparentCount = countRenderers(transparentItems) + countRenderers(decalItems) +
+                       countRenderers(stillDecalItems);
+    for (const auto* v : {&transparentItems, &decalItems, &stillDecalItems})
         for (const auto& it : *v) triangles += static_cast<int>(it.mesh->GetSubMesh(it.submesh).indexCount / 3);
 
     for (const auto& it : shadowItems) {
@@ -143,6 +145,7 @@ void DrawList::Build(const Scene* scene, const RenderView& view) {
     Emit(opaqueItems, opaque, true);
     Emit(outlineItems, outline, true);
     Emit(shadowItems, shadow, true);
+    Emit(stillDecalItems, stillDecal, true);
     Emit(decalItems, decal, true);
     std::stable_sort(transparentItems.begin(), transparentItems.end(),
                      [](const Item& a, const Item& b) { return a.depth > b.depth; });

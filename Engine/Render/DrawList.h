@@ -38,9 +38,10 @@ public:
     void Clear();
 
     std::vector<DrawInstance> instances;
-    // `still`: the opaque batches of renderers marked `isStatic`, drawn
-    // before the other opaque ones.
-    std::vector<DrawBatch> shadow, still, opaque, outline, decal, transparent;
+    // `still` and `stillDecal`: the opaque and the decal batches of
+    // renderers marked `isStatic`, drawn before the other opaque ones and
+    // the other decals.
+    std::vector<DrawBatch> shadow, still, opaque, outline, stillDecal, decal, transparent;
     Bounds casterBounds;  // world box around every shadow caster
     bool hasCasters = false;
     bool shadowPass = false;  // a shadowing light and something to shadow

@@ -474,7 +474,8 @@ struct GLRenderer::Impl {
         still.Add(b.scale);
         still.Add(b.flatMargin);
         still.Add(b.waveFrequency);
-        for (const DrawBatch& d : list.still) {
+        for (const auto* batches : {&list.still, &list.stillDecal})
+        for (const DrawBatch& d : *batches) {
             const Texture* t = d.material->mainTexture.get();
             still.Add(d.mesh->id());
             still.Add(d.mesh->version());
@@ -486,11 +487,23 @@ struct GLRenderer::Impl {
         }
     }
 
+    void BeginBlending() {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    }
+    void EndBlending() {
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+
     // The scenery: from the kept picture when it still shows this frame's,
     // else drawn. Shadows of moving casters fall on the scenery, and a
     // multisampled frame cannot take a single-sample picture: both draw it.
-    void DrawStill(const DrawList& list, const RenderView& view, unsigned base, GLuint target) {
-        if (list.still.empty()) return;
+    // True when the picture holds the scenery's decals too; else they are
+    // left to the decal pass.
+    bool DrawStill(const DrawList& list, const RenderView& view, unsigned base, GLuint target) {
+        if (list.still.empty() && list.stillDecal.empty()) return false;
         GLStillLayer::Use use = GLStillLayer::Use::Live;
         if (samples == 1 && !(base & kShadows)) {
             StillSignature(list, view, base);
@@ -498,17 +511,21 @@ struct GLRenderer::Impl {
         }
         if (use == GLStillLayer::Use::Live) {
             DrawBatches(list.still, base, true);
-            return;
+            return false;
         }
         if (use == GLStillLayer::Use::Redraw) {
             still.BeginRedraw(view.width, view.height, view.clearColor);
             DrawBatches(list.still, base, true);
+            BeginBlending();
+            DrawBatches(list.stillDecal, base, true);
+            EndBlending();
             glBindFramebuffer(GL_FRAMEBUFFER, target);
             glViewport(originX, originY, view.width, view.height);
         }
         still.Composite(originX, originY);
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
+        return true;
     }
 
     void SetBend(GLProgram& p) {
@@ -681,7 +698,7 @@ void GLRenderer::Impl::DrawFrame(const DrawList& list, const SpriteList& sprites
 
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    DrawStill(list, view, base, target);
+    const bool stillDecalsDrawn = DrawStill(list, view, base, target);
     DrawBatches(list.opaque, base, true);
 
     if (!list.outline.empty()) {
@@ -691,21 +708,16 @@ void GLRenderer::Impl::DrawFrame(const DrawList& list, const SpriteList& sprites
         glCullFace(GL_BACK);
     }
 
-    if (!list.decal.empty()) {
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
+    if (!list.decal.empty() || (!stillDecalsDrawn && !list.stillDecal.empty())) {
+        BeginBlending();
+        if (!stillDecalsDrawn) DrawBatches(list.stillDecal, base & ~kShadows, true);
         DrawBatches(list.decal, base & ~kShadows, true);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
+        EndBlending();
     }
     if (!list.transparent.empty()) {
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
+        BeginBlending();
         DrawBatches(list.transparent, base, true);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
+        EndBlending();
     }
 
     if (!sprites.empty()) {

@@ -15,7 +15,7 @@ void Renderer::Render(const Scene* scene, const RenderView& view, const ScreenBa
     stats_.shadowCasters = list_.shadowCasters;
     stats_.outlined = list_.outlined;
     stats_.transparent = list_.transparentCount;
-    stats_.drawCalls = static_cast<int>(list_.shadow.size() + list_.still.size() + list_.opaque.size() + list_.outline.size() + list_.decal.size() + list_.transparent.size());
+    stats_.drawCalls = static_cast<int>(list_.shadow.size() + list_.still.size() + list_.opaque.size() + list_.outline.size() + list_.stillDecal.size() + list_.decal.size() + list_.transparent.size());
     stats_.textLabels = sprites_.labels;
     stats_.particles = sprites_.particles;
     stats_.glyphs = sprites_.glyphs + (overlay ? overlay->glyphs : 0);

@@ -75,6 +75,7 @@ GameObject* BoardDecor::QueueSlot(Engine::Transform& parent) {
     }
     auto* r = g->AddComponent<MeshRenderer>(ring, mat);
     r->castShadows = false;
+    r->isStatic = true;
     return g;
 }
 

@@ -244,12 +244,20 @@ TEST_F(GLRendererTest, KeptSceneryPictureMatchesDrawingItAndFollowsChanges) {
     MeshRenderer* wall = Cube({1.2f, 1.0f, -1.2f}, Color::Hex(0xe0e0f0), 1.0f, Material::kLit);
     wall->transform().SetLocalScale({1.5f, 3, 0.4f});
     MeshRenderer* mover = Cube({-1.5f, 0.3f, 0}, Color::Hex(0xff2020), 0.8f);
-    for (MeshRenderer* r : {floor, wall}) r->isStatic = true;
+    // A mark lying on the floor, blended over it: kept in the picture too.
+    auto* markGo = GameObject::Create("mark");
+    markGo->transform().SetPosition({-1.5f, -0.49f, 0});
+    auto markPaint = std::make_shared<Material>(Material::kUnlit);
+    markPaint->color = Color(1, 1, 1, 0.5f);
+    markPaint->renderQueue = Material::kDecalQueue;
+    MeshRenderer* mark = markGo->AddComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::Plane({1.5f, 1.5f})), markPaint);
+    const std::vector<MeshRenderer*> scenery{floor, wall, mark};
+    for (MeshRenderer* r : scenery) r->isStatic = true;
 
     auto drawnLive = [&] {
-        for (MeshRenderer* r : {floor, wall}) r->isStatic = false;
+        for (MeshRenderer* r : scenery) r->isStatic = false;
         Image img = Frame(v);
-        for (MeshRenderer* r : {floor, wall}) r->isStatic = true;
+        for (MeshRenderer* r : scenery) r->isStatic = true;
         return img;
     };
     auto settled = [&] {
@@ -270,7 +278,13 @@ TEST_F(GLRendererTest, KeptSceneryPictureMatchesDrawingItAndFollowsChanges) {
 
     // Moving pieces keep moving over the picture; the wall in front of the
     // mover's new place still hides it.
-    expectSame(settled(), drawnLive(), "a settled frame");
+    Image first = settled();
+    expectSame(first, drawnLive(), "a settled frame");
+    auto at = [&](const Image& img, Vector3 world) {
+        Vector3 px = v.WorldToPixel(world);
+        return img.At(static_cast<int>(px.x), static_cast<int>(px.y));
+    };
+    EXPECT_GT(at(first, {-1.1f, -0.49f, -0.5f}).r, at(first, {-1.1f, -0.49f, 1.6f}).r + 0.15f) << "the mark is missing";
     mover->transform().SetPosition({1.2f, 0.3f, 0});
     Image behind = settled();
     expectSame(behind, drawnLive(), "the mover behind the wall");
