@@ -22,11 +22,15 @@ void UICoins::ForceText(int value) {
     if (Engine::UI::Text* t = _textCoinsCnt.Get()) t->text = std::to_string(value);
 }
 
+int UICoins::Shown() const {
+    const Engine::UI::Text* t = _textCoinsCnt.Get();
+    int shown = 0;
+    if (t) std::from_chars(t->text.data(), t->text.data() + t->text.size(), shown);
+    return shown;
+}
+
 void UICoins::ForceUpdateText(int increment) {
     Engine::UI::Text* t = _textCoinsCnt.Get();
     if (!t) return;
-    // A label that holds no whole number counts as 0.
-    int shown = 0;
-    std::from_chars(t->text.data(), t->text.data() + t->text.size(), shown);
-    t->text = std::to_string(shown + increment);
+    t->text = std::to_string(Shown() + increment);
 }

@@ -3,7 +3,7 @@
 // then asks the counter to redraw; a redraw also refreshes the booster
 // buttons, whose pressability depends on the balance. On the win screen the
 // counter keeps showing the balance from before the level's reward, and the
-// reward's flying coins count it up one by one (display only).
+// reward's flying coins count it up to the saved balance (display only).
 #include "Engine/Scene/Object.h"
 #include "Engine/UI/Text.h"
 #include "Game/Scripts/UI/TweenAnimated/TweenAnimatedUIElement.h"
@@ -21,6 +21,8 @@ public:
     void ForceText(int value);
     // The number on the label grows by `increment`; the saved balance does not.
     void ForceUpdateText(int increment);
+    // The number on the label (0 when it holds no whole number).
+    int Shown() const;
 
 protected:
     void Awake() override { Instance = this; }

@@ -1,5 +1,6 @@
 #include "Game/Scripts/UI/UIWinScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Engine/Animation/Animator.h"
@@ -10,6 +11,7 @@
 #include "Game/Scripts/Common/Extensions/TransformExtensions.h"
 #include "Game/Scripts/Core/GameManager.h"
 #include "Game/Scripts/Core/HapticManager.h"
+#include "Game/Scripts/Core/PlayerPrefsManager.h"
 #include "Game/Scripts/Core/Sound/AudioManager.h"
 #include "Game/Scripts/Core/UIManager.h"
 #include "Game/Scripts/Gameplay/MovesTracker.h"
@@ -95,6 +97,16 @@ void UIWinScreen::SpawnCoins(float delay, int extraCoins) {
     const float start = config.MoveToInitDelay + delay;
 
     DestroyCoins();
+    // The saved balance already holds the reward (and any coins for moves
+    // left) while the counter still shows the balance from before. Counting
+    // one a coin, as many coins as moves left and fifths of the reward would
+    // stop far short of it (four coins for a reward of 20), so the landing
+    // coins share out the whole climb, and the shower's end settles the
+    // counter on the balance even when no coin flies.
+    UICoins* counter = UICoins::Instance.Get();
+    climb_ = counter ? std::max(0, PlayerPrefsManager::Coins() - counter->Shown()) : 0;
+    coinsLanded_ = 0;
+    coinsFlying_ = count;
     _coinsToCounterSequence = Engine::Sequence::Create();
     Engine::Sequence& sequence = _coinsToCounterSequence;
     // The timeline ends with the screen's object.
@@ -138,13 +150,19 @@ void UIWinScreen::SpawnCoins(float delay, int extraCoins) {
         sequence.InsertCallback(landAt, [this] {
             if (AudioManager* audio = AudioManager::Instance.Get())
                 audio->Play(&gameObject(), _incrementCoinsCounterSoundProfile);
-            if (UICoins* coins = UICoins::Instance.Get()) coins->ForceUpdateText(1);
+            const int before = climb_ * coinsLanded_ / std::max(coinsFlying_, 1);
+            ++coinsLanded_;
+            const int after = climb_ * coinsLanded_ / std::max(coinsFlying_, 1);
+            if (UICoins* coins = UICoins::Instance.Get()) coins->ForceUpdateText(after - before);
         });
         const BounceConfiguration& bounce = config.BounceOnReachEnd;
         sequence.Insert(landAt, Engine::TransformTweens::PunchScale(*t, bounce.Punch, bounce.Duration, bounce.Vibrato,
                                                                     bounce.Elasticity));
     }
-    sequence.AppendCallback([] { HapticManager::Play(HapticTypes::MediumImpact); });
+    sequence.AppendCallback([] {
+        if (UICoins* coins = UICoins::Instance.Get()) coins->UpdateText();
+        HapticManager::Play(HapticTypes::MediumImpact);
+    });
     const float cleanUpAt = start + config.MoveToInitDuration.To + config.MoveToEndDelay +
                             config.MoveToEndDuration.To + config.BounceOnReachEnd.Duration +
                             config.DelayBeforeContinueButton;

@@ -55,7 +55,7 @@ struct WinScreenTest : ::testing::Test, TestSupport::ShippedScreens {
     UIManager* ui = nullptr;
 };
 
-TEST_F(WinScreenTest, TheShowerHasAMoveLeftOrAFifthOfTheRewardPerCoin) {
+TEST_F(WinScreenTest, TheShowerHasAMoveLeftOrAFifthOfTheRewardPerCoinAndCountsUpToTheBalance) {
     struct Case {
         int reward, movesLeft, coins;
     };
@@ -74,9 +74,17 @@ TEST_F(WinScreenTest, TheShowerHasAMoveLeftOrAFifthOfTheRewardPerCoin) {
         if (c.coins == 0) {
             EXPECT_EQ(haptics(), hapticsBefore + 1);  // at once, with nothing to fly
         }
-        Advance(2.5);
-        // One more on the counter per arrived coin; the saved balance as the flow left it.
-        EXPECT_EQ(Counter(), std::to_string(100 + c.coins));
+        // The landing coins climb the counter to the saved balance, which
+        // already holds the reward, never past it.
+        int last = 100;
+        for (int step = 0; step < 50; ++step) {
+            Advance(0.05);
+            const int shown = std::stoi(Counter());
+            EXPECT_GE(shown, last);
+            EXPECT_LE(shown, 100 + c.reward);
+            last = shown;
+        }
+        EXPECT_EQ(Counter(), std::to_string(100 + c.reward));
         EXPECT_EQ(PlayerPrefsManager::Coins(), 100 + c.reward);
         EXPECT_EQ(FlyingCoins(), 0);  // cleaned up once every coin has landed
         EXPECT_EQ(haptics(), hapticsBefore + 1);
