@@ -51,7 +51,9 @@
 #include "Game/Scripts/Palettes/PaletteHolder.h"
 #include "Game/Scripts/Palettes/PaletteSetter.h"
 #include "Game/Scripts/Palettes/SkyTint.h"
+#include "Game/Scripts/UI/Settings/SettingsWindow.h"
 #include "Game/Scripts/UI/Tutorial.h"
+#include "Game/Scripts/Visuals/ColorSymbolBadge.h"
 #include "Game/Scripts/Visuals/BlockPalette.h"
 #include "Game/Scripts/Visuals/VisualMaterials.h"
 #include "Game/Scripts/Visuals/BoardDecor.h"
@@ -145,6 +147,8 @@ void GameScene::Build(Engine::Scene& scene, const Content& content) {
     GameScreens::Register();
     const JsonReader data(content.scene, content.sceneFile);
     ManagerObjects::Build(scene);
+    // The saved colour-blind switch counts from the first frame of play.
+    SettingsWindow::ApplyColorBlindMode();
 
     // The light, and the pose it takes on the start screen.
     const JsonReader light = data["light"];
@@ -448,6 +452,21 @@ void GameScene::RegisterDumpSections() {
                 {"percent", follower->CurrentPercent()},
                 {"marked", marked},
                 {"moving", follower->IsMoving()}};
+    });
+    StateDump::Register("settings", []() -> json {
+        Engine::Scene* scene = Engine::Scene::ActiveOrNull();
+        SettingsWindow* window = scene ? scene->FindObjectOfType<SettingsWindow>(true) : nullptr;
+        // Symbols drawn right now on vehicle sides and passengers.
+        int symbols = 0;
+        if (scene)
+            for (ColorSymbolBadge* badge : scene->FindObjectsOfType<ColorSymbolBadge>())
+                for (Engine::MeshRenderer* r : {badge->left.Get(), badge->right.Get()})
+                    symbols += r && r->enabled() ? 1 : 0;
+        return {{"open", window && window->IsShown()},
+                {"sound", PlayerPrefsManager::SoundEnabled()},
+                {"haptic", PlayerPrefsManager::HapticEnabled()},
+                {"colorBlind", PlayerPrefsManager::ColorBlindMode()},
+                {"symbols", symbols}};
     });
     StateDump::Register("level", []() -> json {
         Level* level = Level::Instance.Get();

@@ -1,6 +1,7 @@
 #include "Game/Scenes/GameScreens.h"
 
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Tween/Ease.h"
 #include "Engine/UI/Text.h"
 #include "Game/Scenes/ScreenElements.h"
@@ -9,10 +10,12 @@
 #include "Game/Scripts/Core/UIElement.h"
 #include "Game/Scripts/Core/UIManager.h"
 #include "Game/Scripts/UI/Boosters/UIBoosters.h"
+#include "Game/Scripts/UI/Settings/SettingsWindow.h"
 #include "Game/Scripts/UI/TweenAnimated/FadeAnimation.h"
 #include "Game/Scripts/UI/TweenAnimated/ScaleAnimation.h"
 #include "Game/Scripts/UI/TweenAnimated/TranslateAnimation.h"
 #include "Game/Scripts/UI/TweenAnimated/TweenAnimatedUIElement.h"
+#include "Game/Scripts/UI/UIButtonHaptic.h"
 #include "Game/Scripts/UI/UICoins.h"
 #include "Game/Scripts/UI/UIGoals.h"
 #include "Game/Scripts/UI/UILoseScreen.h"
@@ -34,12 +37,15 @@ Engine::Vector3 Vec3(const JsonReader& j) {
     return {j[size_t{0}].Float(), j[size_t{1}].Float(), j[size_t{2}].Float()};
 }
 
-// One show or hide animation on the element's own object:
-//   {"kind": "fade" | "scale" | "translate", "duration", "delay", "ease",
+// One show or hide animation on the element's own object, or on the part
+// named by "target" (a scale on a card rather than on its whole screen):
+//   {"kind": "fade" | "scale" | "translate", "target", "duration", "delay", "ease",
 //    fade: "to", "from"; scale: "to" [x, y, z], "multiplier", "from" (bool);
 //    translate: "offset" [x, y, z], "from" (bool)}
-TweenAnimationBase* Animation(GameObject& node, const JsonReader& entry) {
+TweenAnimationBase* Animation(GameObject& element, const JsonReader& entry) {
     entry.ExpectObject();
+    auto target = entry.Optional("target");
+    GameObject& node = target ? ScreenLayout::Part(element, target->String(), *target) : element;
     const std::string kind = entry["kind"].String();
     TweenAnimationBase* a = nullptr;
     if (kind == "fade") {
@@ -133,6 +139,25 @@ void GameScreens::Register() {
     });
     ScreenLayout::RegisterElement("UILoseScreen",
                                   [](GameObject& node, const JsonReader&) { ScreenElements::BuildLoseScreen(node); });
+    ScreenLayout::RegisterElement("SettingsWindow", [](GameObject& node, const JsonReader& entry) {
+        Animated(*ScreenElements::BuildSettingsWindow(node), entry);
+    });
+    // {"class": "UIButtonHaptic", "onImage": NAME}: the part shown while haptics are on.
+    ScreenLayout::RegisterElement("UIButtonHaptic", [](GameObject& node, const JsonReader& entry) {
+        auto* button = node.AddComponent<UIButtonHaptic>();
+        const JsonReader image = entry["onImage"];
+        button->_hapticOnImage = &ScreenLayout::Part(node, image.String(), image);
+    });
+    ScreenLayout::RegisterAction("UIButtonHaptic.OnClickBtn", [](GameObject& source) {
+        if (auto* button = source.GetComponentInParent<UIButtonHaptic>()) button->OnClickBtn();
+    });
+    // The window is not part of any screen state: it opens over whatever shows.
+    ScreenLayout::RegisterAction("SettingsWindow.Show", [](GameObject& source) {
+        if (auto* window = source.scene().FindObjectOfType<SettingsWindow>(true)) window->Show();
+    });
+    ScreenLayout::RegisterAction("SettingsWindow.Hide", [](GameObject& source) {
+        if (auto* window = source.scene().FindObjectOfType<SettingsWindow>(true)) window->Hide();
+    });
 
     ScreenLayout::RegisterAction("UIManager.OnStartGameClick", [](GameObject&) {
         if (UIManager* ui = UIManager::Instance.Get()) ui->OnStartGameClick();

@@ -20,6 +20,8 @@
 #include "Game/Scripts/Boosters/BoosterButton.h"
 #include "Game/Scripts/Core/Sound/SoundProfile.h"
 #include "Game/Scripts/UI/BoosterIcons.h"
+#include "Game/Scripts/UI/Settings/SettingsWindow.h"
+#include "Game/Scripts/UI/SettingsIcons.h"
 #include "Game/Scripts/UI/UICoins.h"
 #include "Game/Scripts/UI/UILoseScreen.h"
 #include "Game/Scripts/UI/UIUpgrade.h"
@@ -374,6 +376,85 @@ UILoseScreen* ScreenElements::BuildLoseScreen(GameObject& node) {
     screen->_textMoves = moves;
     screen->_btnRetry = EndButton(*parts.card, "RetryButton", UiKit::kOrange, "Try Again");
     return screen;
+}
+
+namespace {
+
+constexpr Color kSwitchOn = UiKit::kGreen;
+constexpr Color kSwitchOff = Color::Hex(0xc9cee0);
+constexpr Color kSettingsBanner = Color::Hex(0x4a8df0);
+
+// The knob of a switch: a white disc at one end of the track with the
+// state's picture on it, tinted like the track.
+Engine::UI::Image* Knob(GameObject& track, const std::string& name, bool onSide, const std::string& icon, Color tint) {
+    GameObject* knob = UiKit::Box(name, &track, Place::At({onSide ? 1.0f : 0.0f, 0.5f}, {onSide ? -10.0f : 10.0f, 0}, {100, 100}));
+    Engine::UI::Image* disc = UiKit::Fill(knob, UiKit::kWhite, 50);
+    disc->outlineColor = Color::Hex(0x1d3557, 0.12f);
+    disc->outlineWidth = 3;
+    Engine::UI::Image* picture = UiKit::Fill(UiKit::Box("Icon", knob, Place::Center({}, {74, 74})), tint, 0);
+    picture->sprite = icon;
+    return disc;
+}
+
+// One row of the window: the name and a line about it on the left, the
+// switch on the right. The whole row is the button.
+SettingsWindowToggle* SwitchRow(GameObject& card, const std::string& name, float top, const std::string& title,
+                                const std::string& detail, const std::string& onIcon, const std::string& offIcon) {
+    GameObject* row = UiKit::Box(name, &card, Place::At({0.5f, 1}, {0, top}, {760, 170}));
+    UiKit::Fill(row, Color::clear(), 0, true);
+    auto* toggle = row->AddComponent<SettingsWindowToggle>();
+    toggle->_button = row->AddComponent<Engine::UI::Button>();
+    UiKit::Label("Title", row, {{0, 0.5f}, {1, 1}, {0, -6}, {-250, -12}, {0, 0.5f}}, title, 62, UiKit::kInk, true,
+                 Engine::UI::TextAnchor::LowerLeft);
+    UiKit::Label("Detail", row, {{0, 0}, {1, 0.5f}, {0, 4}, {-250, -8}, {0, 0.5f}}, detail, 38, UiKit::kInkSoft, true,
+                 Engine::UI::TextAnchor::UpperLeft);
+    GameObject* track = UiKit::Box("Switch", row, Place::At({1, 0.5f}, {0, 0}, {220, 120}));
+    toggle->_back = UiKit::Fill(track, kSwitchOn, 60);
+    toggle->_enabledColor = kSwitchOn;
+    toggle->_disabledColor = kSwitchOff;
+    toggle->_enabledIcon = Knob(*track, "OnKnob", true, onIcon, kSwitchOn);
+    toggle->_disabledIcon = Knob(*track, "OffKnob", false, offIcon, Color::Hex(0x9aa3c2));
+    return toggle;
+}
+
+}  // namespace
+
+SettingsWindow* ScreenElements::BuildSettingsWindow(GameObject& node) {
+    SettingsIcons::Register();
+    GameObject* root = &node;
+    if (!root->GetComponent<Engine::UI::CanvasGroup>()) Group(*root, 0);
+    auto* overEverything = root->AddComponent<Engine::UI::Canvas>();
+    overEverything->overrideSorting = true;
+    overEverything->sortOrder = 60;
+    auto* window = root->AddComponent<SettingsWindow>();
+    // Takes every tap, so nothing under the window reacts while it is open.
+    UiKit::Backdrop(UiKit::Box("Backdrop", root, Place::Fill()));
+    GameObject* card = UiKit::Card("Card", root, Place::Center({0, 40}, {880, 750}), UiKit::kWhite, 72);
+    GameObject* ribbon = UiKit::Card("Banner", card, Place::At({0.5f, 1}, {0, 60}, {820, 170}), kSettingsBanner, 85);
+    UiKit::Label("Title", ribbon, Place::Fill(), "Settings", 84, UiKit::kWhite);
+
+    window->_soundToggle =
+        SwitchRow(*card, "SoundToggle", -150, "Sound", "Effects and music", SettingsIcons::kSoundOn, SettingsIcons::kSoundOff);
+    window->_hapticToggle = SwitchRow(*card, "HapticToggle", -345, "Vibration", "A tick on every tap",
+                                      SettingsIcons::kVibrationOn, SettingsIcons::kVibrationOff);
+    window->_colorBlindToggle = SwitchRow(*card, "ColorBlindToggle", -540, "Colour-blind", "A symbol on every colour",
+                                          SettingsIcons::kSymbolsOn, SettingsIcons::kSymbolsOff);
+    for (float y : {-330.0f, -525.0f})
+        UiKit::Fill(UiKit::Box("Divider", card, Place::At({0.5f, 1}, {0, y}, {760, 4})), Color::Hex(0xe6e9f2), 2);
+
+    // A round close button on the card's corner.
+    GameObject* close = UiKit::Box("CloseSettingsButton", card, Place::At({1, 1}, {40, 85}, {130, 130}));
+    Engine::UI::Image* closeFace = UiKit::Fill(close, UiKit::kRed, 65, true);
+    closeFace->outlineColor = UiKit::kWhite;
+    closeFace->outlineWidth = 9;
+    UiKit::Label("Cross", close, Place::Fill(), "\u2715", 64, UiKit::kWhite);
+    auto* closeButton = close->AddComponent<Engine::UI::Button>();
+    UiKit::AddPressFeedback(close);
+    Engine::Ref<SettingsWindow> self = window;
+    closeButton->onClick.Subscribe([self] {
+        if (SettingsWindow* w = self.Get()) w->Hide();
+    }, window);
+    return window;
 }
 
 }  // namespace Commute

@@ -5,7 +5,7 @@
 // machines from assets/Animations. Each builder works inside a prefab build,
 // so every element wakes with all of its parts in place. Object names are
 // the ones scripts press (ContinueButton, RetryButton, Booster1 .. Booster4,
-// UpgradeButton).
+// UpgradeButton, SettingsButton and the settings window's switches).
 #include <string>
 #include <vector>
 
@@ -16,6 +16,7 @@ namespace Engine {
 class GameObject;
 class JsonReader;
 }
+class SettingsWindow;
 class UICoins;
 class UILoseScreen;
 class UIUpgrade;
@@ -50,6 +51,11 @@ public:
     // `coinTarget` is where the reward coins fly (the coin counter's icon).
     static UIWinScreen* BuildWinScreen(Engine::GameObject& node, Engine::GameObject* coinTarget);
     static UILoseScreen* BuildLoseScreen(Engine::GameObject& node);
+    // The settings card over a dim, its three switches (SoundToggle,
+    // HapticToggle, ColorBlindToggle, each the whole row) and its close
+    // button (CloseSettingsButton). Drawn above every screen and the
+    // tutorial, under the level transition.
+    static SettingsWindow* BuildSettingsWindow(Engine::GameObject& node);
 };
 
 }  // namespace Commute

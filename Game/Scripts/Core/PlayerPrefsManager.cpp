@@ -36,6 +36,9 @@ void PlayerPrefsManager::SetSoundEnabled(bool value) {
     if (SoundEnabledChanged.HasListeners()) SoundEnabledChanged.Raise(value);
 }
 
+bool PlayerPrefsManager::ColorBlindMode() { return ReadFlag(kColorBlindModeKey, false); }
+void PlayerPrefsManager::SetColorBlindMode(bool value) { WriteFlag(kColorBlindModeKey, value); }
+
 int PlayerPrefsManager::UpgradeElement() { return Engine::Prefs::GetInt(kUpgradeElementKey, 0); }
 void PlayerPrefsManager::SetUpgradeElement(int value) { Engine::Prefs::SetInt(kUpgradeElementKey, value); }
 

@@ -25,6 +25,9 @@ public:
     static constexpr const char* kBooster2UsesKey = "Booster2Uses";
     static constexpr const char* kBooster3UsesKey = "Booster3Uses";
     static constexpr const char* kBooster4UsesKey = "Booster4Uses";
+    // Our own addition to the saved switches: symbols on every vehicle side
+    // and passenger so the colours can be told apart without seeing them.
+    static constexpr const char* kColorBlindModeKey = "ColorBlindMode";
 
     // Raised with the new value on every write of SoundEnabled, changed or not.
     static inline Engine::Event<bool> SoundEnabledChanged;
@@ -37,6 +40,9 @@ public:
     static void SetHapticEnabled(bool value);
     static bool SoundEnabled();
     static void SetSoundEnabled(bool value);
+    // Off on a fresh install; stored as 1/0 like the other switches.
+    static bool ColorBlindMode();
+    static void SetColorBlindMode(bool value);
     static int UpgradeElement();
     static void SetUpgradeElement(int value);
     static bool ReachedGoalsTutorial();

@@ -40,6 +40,7 @@ const std::vector<FlagValue>& Flags() {
         {"SoundEnabled", true, PlayerPrefsManager::SoundEnabled, PlayerPrefsManager::SetSoundEnabled},
         {"ReachedGoalsTutorial", true, PlayerPrefsManager::ReachedGoalsTutorial,
          PlayerPrefsManager::SetReachedGoalsTutorial},
+        {"ColorBlindMode", false, PlayerPrefsManager::ColorBlindMode, PlayerPrefsManager::SetColorBlindMode},
     };
     return v;
 }
