@@ -213,6 +213,55 @@ Mesh MeshBuilder::RoundedBox(Vector3 size, float radius, int segments, Bottom bo
     return m;
 }
 
+Mesh MeshBuilder::Slab(Vector3 size, float cornerRadius, int cornerSegments, float edgeRadius, int edgeSegments) {
+    Mesh m;
+    const Vector3 h = size * 0.5f;
+    const float rc = std::clamp(cornerRadius, 0.0f, std::min(h.x, h.z));
+    const float re = std::clamp(edgeRadius, 0.0f, std::min(rc, size.y));
+    cornerSegments = rc > 1e-6f ? std::max(1, cornerSegments) : 0;
+    edgeSegments = re > 1e-6f ? std::max(1, edgeSegments) : 0;
+    // The outline as corner centres and directions out of them; a square
+    // corner is one point.
+    std::vector<std::pair<Vector2, Vector2>> outline;
+    const Vector2 centres[4] = {{h.x - rc, -h.z + rc}, {h.x - rc, h.z - rc}, {-h.x + rc, h.z - rc}, {-h.x + rc, -h.z + rc}};
+    for (int c = 0; c < 4; ++c)
+        for (int k = 0; k <= cornerSegments; ++k) {
+            float a = -0.5f * kPi + c * 0.5f * kPi + (cornerSegments ? 0.5f * kPi * k / cornerSegments : 0.25f * kPi);
+            outline.push_back({centres[c], {std::cos(a), std::sin(a)}});
+        }
+    const auto n = static_cast<uint32_t>(outline.size());
+    // Rings from the top's rim down the rounding, then the foot of the sides.
+    auto ring = [&](float inset, float y, float lean) {
+        for (auto [c, d] : outline) {
+            Vector2 p = c + d * (rc - inset);
+            Vector3 nn = Vector3{d.x * std::sin(lean), std::cos(lean), d.y * std::sin(lean)}.Normalized();
+            AddVertex(m, {p.x, y, p.y}, nn, {p.x / size.x + 0.5f, p.y / size.z + 0.5f});
+        }
+    };
+    for (int i = 0; i <= edgeSegments; ++i) {
+        float t = edgeSegments ? 0.5f * kPi * i / edgeSegments : 0.5f * kPi;
+        ring(re * (1 - std::sin(t)), h.y - re * (1 - std::cos(t)), t);
+    }
+    ring(0.0f, -h.y, 0.5f * kPi);
+    const auto rings = static_cast<uint32_t>(edgeSegments + 2);
+    for (uint32_t r = 0; r + 1 < rings; ++r)
+        for (uint32_t k = 0; k < n; ++k) {
+            uint32_t a = r * n + k, b = r * n + (k + 1) % n, c = b + n, d = a + n;
+            AddTriangleSmooth(m, a, b, c);
+            AddTriangleSmooth(m, a, c, d);
+        }
+    // The top: the first ring faces straight up (with no rounding it is
+    // the sides' top, so it gets its own upward copy).
+    uint32_t top = 0;
+    if (edgeSegments == 0) {
+        top = static_cast<uint32_t>(m.positions.size());
+        for (uint32_t k = 0; k < n; ++k) AddVertex(m, m.positions[k], Vector3::up(), m.uvs[k]);
+    }
+    FanFromQuarter(m, top, static_cast<int>(n), Vector3::up());
+    Finish(m);
+    return m;
+}
+
 Mesh MeshBuilder::Cylinder(float radiusBottom, float radiusTop, float height, int segments, unsigned caps) {
     Mesh m;
     segments = std::max(3, segments);

@@ -37,6 +37,12 @@ public:
     // into its left and right sides there splits no triangle.
     static Mesh RoundedBox(Vector3 size, float radius, int segments = 3, Bottom bottom = Bottom::Rounded,
                            bool seamAtX = false);
+    // A block standing on its bottom, which it leaves out: seen from above,
+    // a rectangle with its corners rounded by `cornerRadius` in
+    // `cornerSegments` steps; its top edge rounded by `edgeRadius` (at most
+    // the corner's) in `edgeSegments` steps; the sides straight down. The
+    // rounding is shaded smooth, so a few steps read as a curve.
+    static Mesh Slab(Vector3 size, float cornerRadius, int cornerSegments, float edgeRadius, int edgeSegments);
     // Along y from -height/2 to +height/2; different radii make a cone frustum.
     // `caps`: kBottom and kTop, the discs at each end.
     static Mesh Cylinder(float radiusBottom, float radiusTop, float height, int segments = 16,

@@ -186,9 +186,9 @@ void LevelBuilder::BuildTree(GameObject& root) const {
     GameObject* grid = Node("Grid", root.transform());
     // One bevel step: the tiles' rounding is a few pixels on screen, and
     // every board draws dozens of them, so finer rounding only costs vertices.
-    // No underside: the tiles lie on the board's base.
-    MeshPtr tile = Shape(Engine::MeshBuilder::RoundedBox({0.94f, 0.12f, 0.94f}, 0.05f, 1, Engine::MeshBuilder::Bottom::Open));
-    MeshPtr block = Shape(Engine::MeshBuilder::RoundedBox({0.86f, 0.7f, 0.86f}, 0.12f, 2));
+    // No underside: the tiles lie on the board's base, the blocks on the tiles.
+    MeshPtr tile = Shape(Engine::MeshBuilder::Slab({0.94f, 0.12f, 0.94f}, 0.05f, 1, 0.05f, 1));
+    MeshPtr block = Shape(Engine::MeshBuilder::Slab({0.86f, 0.7f, 0.86f}, 0.12f, 2, 0.12f, 2));
     MeshPtr cracks = Shape(Engine::MeshBuilder::Box({0.7f, 0.02f, 0.7f}));
     MeshPtr arch = Shape(Engine::MeshBuilder::Extrude(Engine::MeshBuilder::ArchOutline(0.9f, 0.8f, 0.12f), 0.3f));
     MaterialPtr floorPaint = SharedPaint("Cell", 0xE9EEF5);

@@ -38,7 +38,7 @@ VehicleMeshes Build() {
     m.left = sides.left;
     m.right = sides.right;
     m.cover = std::make_shared<Engine::Mesh>();
-    m.cover->Append(MeshBuilder::RoundedBox({0.46f, 0.62f, 0.9f}, 0.2f, 2, MeshBuilder::Bottom::Open), ModelKit::At({0, 0.33f, 0}));
+    m.cover->Append(MeshBuilder::Slab({0.46f, 0.62f, 0.9f}, 0.2f, 2, 0.2f, 2), ModelKit::At({0, 0.33f, 0}));
     m.coverTop = 0.64f;
     m.shadowSize = {0.55f, 1.0f};
     m.symbolPlace = {-0.055f * s, 0.36f * s, -0.33f * s};

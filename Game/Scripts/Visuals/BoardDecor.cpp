@@ -17,19 +17,20 @@ using Engine::MeshRenderer;
 using Engine::Vector3;
 
 GameObject* BoardDecor::BondMarker(Engine::Transform& parent, Vector3 from, Vector3 to) {
-    static MeshPtr link = std::make_shared<Mesh>(MeshBuilder::Torus(0.07f, 0.025f, 14, 6));
+    static MeshPtr link = std::make_shared<Mesh>(MeshBuilder::Torus(0.07f, 0.025f, 8, 4));
     GameObject* root = GameObject::Create("Bond", &parent);
     Vector3 d = to - from;
     float len = d.Magnitude();
     root->transform().SetLocalPosition(from + Vector3{0, 0.32f, 0});
     if (len > 1e-4f) root->transform().SetLocalRotation(Engine::Quaternion::LookRotation(d / len));
     // Links alternate flat and upright along the chain.
-    int n = std::max(2, static_cast<int>(std::round(len / 0.11f)));
+    // A link is a few pixels long: coarse rings, a little longer, and so fewer of them.
+    int n = std::max(2, static_cast<int>(std::round(len / 0.14f)));
     for (int i = 0; i <= n; ++i) {
         GameObject* g = GameObject::Create("Link", &root->transform());
         g->transform().SetLocalPosition({0, 0, len * i / n});
         g->transform().SetLocalEulerAngles(i % 2 ? Vector3{0, 0, 90} : Vector3{0, 0, 0});
-        g->transform().SetLocalScale({1, 1, 1.4f});
+        g->transform().SetLocalScale({1, 1, 1.6f});
         g->AddComponent<MeshRenderer>(link, VisualMaterials::Surface("Bond", BlockPalette::kBond, 60));
     }
     return root;
@@ -83,8 +84,9 @@ GameObject* BoardDecor::BoardBase(Engine::Transform& parent, Engine::Vector2 min
     const float pad = 0.32f;
     Engine::Vector2 size{max.x - min.x + 1 + pad * 2, max.y - min.y + 1 + pad * 2};
     auto m = std::make_shared<Mesh>();
-    m->Append(MeshBuilder::ExtrudeBeveled(MeshBuilder::RoundedRectOutline(size, 0.45f, 6), 0.3f, 0.08f, 3),
-              ModelKit::At({(min.x + max.x) * 0.5f, -0.3f, (min.y + max.y) * 0.5f}, {90, 0, 0}));
+    // It stands on the ground: no underside, nor a bevel toward it.
+    m->Append(MeshBuilder::Slab({size.x, 0.3f, size.y}, 0.45f, 4, 0.08f, 2),
+              ModelKit::At({(min.x + max.x) * 0.5f, -0.3f, (min.y + max.y) * 0.5f}));
     GameObject* g = GameObject::Create("BoardBase", &parent);
     auto* r = g->AddComponent<MeshRenderer>(m, VisualMaterials::Surface("BoardBase", BlockPalette::kBoardBase, 8));
     r->castShadows = false;

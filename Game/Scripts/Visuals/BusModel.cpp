@@ -42,7 +42,7 @@ VehicleMeshes Build() {
     m.left = sides.left;
     m.right = sides.right;
     m.cover = std::make_shared<Engine::Mesh>();
-    m.cover->Append(MeshBuilder::RoundedBox({0.8f, 0.66f, 1.02f}, 0.22f, 2, MeshBuilder::Bottom::Open), ModelKit::At({0, 0.34f, 0}));
+    m.cover->Append(MeshBuilder::Slab({0.8f, 0.66f, 1.02f}, 0.22f, 2, 0.22f, 2), ModelKit::At({0, 0.34f, 0}));
     m.coverTop = 0.68f;
     m.shadowSize = {0.86f, 1.08f};
     m.symbolPlace = {-0.19f, 0.585f, 0.0f};

@@ -46,7 +46,7 @@ VehicleMeshes Build() {
     m.right = sides.right;
     m.cover = std::make_shared<Engine::Mesh>();
     // The tarp rests on the board and is never outlined: no underside.
-    m.cover->Append(MeshBuilder::RoundedBox({0.76f, 0.5f, 0.98f}, 0.2f, 2, MeshBuilder::Bottom::Open), ModelKit::At({0, 0.27f, 0}));
+    m.cover->Append(MeshBuilder::Slab({0.76f, 0.5f, 0.98f}, 0.2f, 2, 0.2f, 2), ModelKit::At({0, 0.27f, 0}));
     m.coverTop = 0.52f;
     m.shadowSize = {0.82f, 1.02f};
     m.symbolPlace = {-0.14f, 0.525f, -0.07f};

@@ -43,7 +43,7 @@ VehicleMeshes Build() {
     tail->Append(MeshBuilder::Box({0.015f, 0.04f, 0.2f}), ModelKit::At({0, 0, 0}), BlockPalette::kTyre);
     m.spinning.push_back({tail, {0.045f, 0.48f, -0.56f}, {1, 0, 0}, 1200});
     m.cover = std::make_shared<Engine::Mesh>();
-    m.cover->Append(MeshBuilder::RoundedBox({0.66f, 0.62f, 1.0f}, 0.24f, 2, MeshBuilder::Bottom::Open), ModelKit::At({0, 0.31f, -0.05f}));
+    m.cover->Append(MeshBuilder::Slab({0.66f, 0.62f, 1.0f}, 0.24f, 2, 0.24f, 2), ModelKit::At({0, 0.31f, -0.05f}));
     m.coverTop = 0.62f;
     m.shadowSize = {0.7f, 1.0f};
     m.symbolPlace = {-0.1f, 0.55f, -0.06f};

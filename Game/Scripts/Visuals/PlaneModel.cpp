@@ -64,7 +64,7 @@ VehicleMeshes Build() {
     prop->Append(MeshBuilder::Box({0.06f, 0.42f, 0.02f}), ModelKit::At({0, 0, 0}), BlockPalette::kTyre);
     m.spinning.push_back({prop, {0, 0.3f, 0.525f}, {0, 0, 1}, 900});
     m.cover = std::make_shared<Engine::Mesh>();
-    m.cover->Append(MeshBuilder::RoundedBox({0.98f, 0.44f, 0.98f}, 0.2f, 2, MeshBuilder::Bottom::Open), ModelKit::At({0, 0.24f, 0}));
+    m.cover->Append(MeshBuilder::Slab({0.98f, 0.44f, 0.98f}, 0.2f, 2, 0.2f, 2), ModelKit::At({0, 0.24f, 0}));
     m.coverTop = 0.46f;
     m.shadowSize = {0.95f, 0.9f};
     m.symbolPlace = {-0.3f, 0.31f, 0.06f};

@@ -19,9 +19,9 @@ MeshPtr PadMesh() {
     static MeshPtr m = [] {
         auto mesh = std::make_shared<Mesh>();
         // Three steps a corner and one for the bevel: seen from the board's
-        // camera the pad is a few dozen pixels across.
-        mesh->Append(MeshBuilder::ExtrudeBeveled(MeshBuilder::RoundedRectOutline({0.92f, 1.08f}, 0.2f, 3), 0.12f, 0.04f, 1),
-                     ModelKit::At({0, -0.06f, 0}, {90, 0, 0}));
+        // camera the pad is a few dozen pixels across. It lies on the
+        // ground, which hides its underside.
+        mesh->Append(MeshBuilder::Slab({0.92f, 0.12f, 1.08f}, 0.2f, 3, 0.04f, 1), ModelKit::At({0, -0.06f, 0}));
         return mesh;
     }();
     return m;
@@ -32,11 +32,10 @@ MeshPtr LockMesh() {
         ModelKit k;
         // The padlock is about twenty pixels tall: coarse curves read the same.
         // It stands on the pad, and its keyhole is a plate on the face toward the camera.
-        k.Paint(MeshBuilder::RoundedBox({0.3f, 0.24f, 0.12f}, 0.05f, 1, MeshBuilder::Bottom::Open), ModelKit::At({0, 0.12f, 0}));
-        k.Paint(MeshBuilder::ExtrudeBeveled(MeshBuilder::ArchOutline(0.22f, 0.22f, 0.05f, 6), 0.06f, 0.012f, 1),
-                ModelKit::At({0, 0.22f, 0}));
-        k.Detail(MeshBuilder::Cylinder(0.03f, 0.03f, 0.02f, 8, MeshBuilder::kBottom), ModelKit::At({0, 0.14f, -0.06f}, {90, 0, 0}),
-                 Engine::Color::Hex(0x9a6b12));
+        // The shackle's bevel and the keyhole's depth would be below a pixel.
+        k.Paint(MeshBuilder::Slab({0.3f, 0.24f, 0.12f}, 0.05f, 1, 0.05f, 1), ModelKit::At({0, 0.12f, 0}));
+        k.Paint(MeshBuilder::Extrude(MeshBuilder::ArchOutline(0.22f, 0.22f, 0.05f, 5), 0.06f), ModelKit::At({0, 0.22f, 0}));
+        k.Detail(MeshBuilder::Disc(0.03f, 6), ModelKit::At({0, 0.14f, -0.061f}, {-90, 0, 0}), Engine::Color::Hex(0x9a6b12));
         return k.Whole();
     }();
     return m;

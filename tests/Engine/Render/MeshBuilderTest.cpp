@@ -257,4 +257,60 @@ TEST(MeshTest, BoxAndCylinderLeaveOutTheFacesAskedFor) {
     }
 }
 
+// A slab stands on what hides its underside: the only opening is its foot,
+// nothing faces down, and its rounding stays within the rounded outline.
+TEST(MeshTest, SlabIsOpenOnlyAtItsFootAndStaysInItsOutline) {
+    struct Case {
+        const char* name;
+        Vector3 size;
+        float cornerRadius;
+        int cornerSegments;
+        float edgeRadius;
+        int edgeSegments;
+    };
+    const Case cases[] = {
+        {"tile", {0.94f, 0.12f, 0.94f}, 0.05f, 1, 0.05f, 1},
+        {"pad", {0.92f, 0.12f, 1.08f}, 0.2f, 3, 0.04f, 1},
+        {"block", {0.86f, 0.7f, 0.86f}, 0.12f, 2, 0.12f, 2},
+        {"edge wider than corner", {1.0f, 0.3f, 0.6f}, 0.05f, 2, 0.2f, 2},
+        {"square corners", {1.0f, 0.2f, 0.5f}, 0.0f, 3, 0.0f, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh m = MeshBuilder::Slab(c.size, c.cornerRadius, c.cornerSegments, c.edgeRadius, c.edgeSegments);
+        ASSERT_FALSE(m.indices.empty());
+        ASSERT_EQ(m.normals.size(), m.positions.size());
+        const Vector3 h = c.size * 0.5f;
+        const float re = std::min(c.edgeRadius, c.cornerRadius);
+        for (auto& [a, b] : OpenEdges(m)) {
+            EXPECT_NEAR(a.y, -h.y, 1e-5f);
+            EXPECT_NEAR(b.y, -h.y, 1e-5f);
+        }
+        float top = -1e9f;
+        for (const Vector3& p : m.positions) {
+            top = std::max(top, p.y);
+            EXPECT_LE(std::abs(p.x), h.x + 1e-5f);
+            EXPECT_LE(std::abs(p.z), h.z + 1e-5f);
+            // In a corner, no further from the corner's centre than its radius.
+            const float dx = std::abs(p.x) - (h.x - c.cornerRadius), dz = std::abs(p.z) - (h.z - c.cornerRadius);
+            if (dx > 0 && dz > 0) EXPECT_LE(std::sqrt(dx * dx + dz * dz), c.cornerRadius + 1e-5f);
+            // On the top, inside the rim of the edge's rounding.
+            if (p.y > h.y - 1e-5f) {
+                EXPECT_LE(std::abs(p.x), h.x - re + 1e-5f);
+                EXPECT_LE(std::abs(p.z), h.z - re + 1e-5f);
+            }
+        }
+        EXPECT_NEAR(top, h.y, 1e-5f);
+        for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+            uint32_t a = m.indices[i], b = m.indices[i + 1], k = m.indices[i + 2];
+            Vector3 fn = Vector3::Cross(m.positions[b] - m.positions[a], m.positions[k] - m.positions[a]);
+            EXPECT_GT(Vector3::Dot(fn, m.normals[a] + m.normals[b] + m.normals[k]), 0);
+            EXPECT_GE(fn.Normalized().y, -1e-4f);
+            // Out of the block, which is convex: away from the middle of its foot.
+            Vector3 centroid = (m.positions[a] + m.positions[b] + m.positions[k]) / 3.0f;
+            EXPECT_GT(Vector3::Dot(fn, centroid - Vector3{0, -h.y, 0}), 0);
+        }
+    }
+}
+
 }  // namespace
