@@ -16,10 +16,10 @@ Engine::MeshPtr PassengerVisual::FigureMesh() {
         // A figure is some fifteen pixels across: two rings to a shoulder do,
         // the body stands on a flat foot and the head's underside is in the body.
         k.Paint(MeshBuilder::Capsule(0.115f, 0.3f, 6, 2, true), ModelKit::At({0, 0.16f, 0}, {}, {1, 1, 0.9f}));
-        k.Paint(MeshBuilder::Sphere(0.1f, 7, 4, true), ModelKit::At({0, 0.4f, 0}));
-        // The eyes are set into the head: their fronts and tops are what shows.
+        k.Paint(MeshBuilder::Sphere(0.1f, 6, 4, true), ModelKit::At({0, 0.4f, 0}));
+        // The eyes are set into the head: only their fronts show.
         for (float x : {-0.035f, 0.035f})
-            k.Detail(MeshBuilder::Box({0.03f, 0.045f, 0.02f}, MeshBuilder::kFront | MeshBuilder::kTop),
+            k.Detail(MeshBuilder::Box({0.03f, 0.045f, 0.02f}, MeshBuilder::kFront),
                      ModelKit::At({x, 0.415f, 0.092f}), Engine::Color::Hex(0x2b2f3d));
         return k.Whole();
     }();
