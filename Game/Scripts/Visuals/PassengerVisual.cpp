@@ -13,9 +13,10 @@ using Engine::MeshBuilder;
 Engine::MeshPtr PassengerVisual::FigureMesh() {
     static Engine::MeshPtr mesh = [] {
         ModelKit k;
-        // A figure is some fifteen pixels across: two rings to a shoulder do,
-        // the body stands on a flat foot and the head's underside is in the body.
-        k.Paint(MeshBuilder::Capsule(0.115f, 0.3f, 6, 2, true), ModelKit::At({0, 0.16f, 0}, {}, {1, 1, 0.9f}));
+        // A figure is some fifteen pixels across: a six-sided ball stretched
+        // upright makes the body, open underneath where it meets the ground,
+        // and the head's underside is in the body.
+        k.Paint(MeshBuilder::Sphere(0.115f, 6, 4, true), ModelKit::At({0, 0.16f, 0}, {}, {1, 1.3f, 0.9f}));
         k.Paint(MeshBuilder::Sphere(0.1f, 6, 4, true), ModelKit::At({0, 0.4f, 0}));
         // The eyes are set into the head: only their fronts show.
         for (float x : {-0.035f, 0.035f})
