@@ -53,8 +53,6 @@ public:
     // Copies the picture, colour and depth, into the bound target, whose
     // frame starts at (originX, originY) in it.
     void Composite(int originX, int originY);
-    // Forget the picture (the context's targets changed under it).
-    void Invalidate() { valid_ = false; }
 
     long long redraws() const { return redraws_; }
     long long reuses() const { return reuses_; }
