@@ -474,16 +474,17 @@ struct GLRenderer::Impl {
         still.Add(b.scale);
         still.Add(b.flatMargin);
         still.Add(b.waveFrequency);
-        for (const auto* batches : {&list.still, &list.stillDecal})
-        for (const DrawBatch& d : *batches) {
-            const Texture* t = d.material->mainTexture.get();
-            still.Add(d.mesh->id());
-            still.Add(d.mesh->version());
-            still.Add(d.submesh);
-            still.Add(t ? t->id() : 0);
-            still.Add(t ? t->version() : 0);
-            still.Add(MaterialBits(*d.material));
-            still.AddBytes(&list.instances[d.firstInstance], d.instanceCount * sizeof(DrawInstance));
+        for (const auto* batches : {&list.still, &list.stillDecal}) {
+            for (const DrawBatch& d : *batches) {
+                const Texture* t = d.material->mainTexture.get();
+                still.Add(d.mesh->id());
+                still.Add(d.mesh->version());
+                still.Add(d.submesh);
+                still.Add(t ? t->id() : 0);
+                still.Add(t ? t->version() : 0);
+                still.Add(MaterialBits(*d.material));
+                still.AddBytes(&list.instances[d.firstInstance], d.instanceCount * sizeof(DrawInstance));
+            }
         }
     }
 
