@@ -475,6 +475,9 @@ struct GLRenderer::Impl {
         still.Add(b.flatMargin);
         still.Add(b.waveFrequency);
         for (const auto* batches : {&list.still, &list.stillDecal}) {
+            // A batch moving from the opaque list to the blended one changes
+            // the signature too.
+            still.Add(batches->size());
             for (const DrawBatch& d : *batches) {
                 const Texture* t = d.material->mainTexture.get();
                 still.Add(d.mesh->id());
