@@ -153,6 +153,16 @@ BoosterButton* BuildBoosterButton(GameObject& row, int n, const ScreenElements::
     return button;
 }
 
+// The drawn booster icons as a list to read: "A", "B" or "C".
+std::string DrawnBoosterIcons() {
+    const std::vector<std::string>& names = BoosterIcons::Names();
+    std::string list;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) list += i + 1 < names.size() ? ", " : " or ";
+        list += "\"" + names[i] + "\"";
+    }
+    return list;
+}
 }  // namespace
 
 ScreenElements::BoosterBarContent ScreenElements::ReadBoosterBar(const Engine::JsonReader& element) {
@@ -172,9 +182,7 @@ ScreenElements::BoosterBarContent ScreenElements::ReadBoosterBar(const Engine::J
         if (look.settings.UnlockLevelIndex < 0) b["unlockLevelIndex"].Fail("a level index of 0 or more");
         if (look.settings._startAmount < 0) b["startAmount"].Fail("a count of 0 or more");
         look.icon = b["icon"].String();
-        if (!BoosterIcons::Has(look.icon))
-            b["icon"].Fail("one of the drawn icons \"" + std::string(BoosterIcons::kPull) + "\", \"" + BoosterIcons::kUndo +
-                           "\", \"" + BoosterIcons::kSwap + "\" or \"" + BoosterIcons::kSend + "\"");
+        if (!BoosterIcons::Has(look.icon)) b["icon"].Fail("one of the drawn icons " + DrawnBoosterIcons());
         look.tint = ParseColor(b["tint"]);
         content.boosters.push_back(look);
     }

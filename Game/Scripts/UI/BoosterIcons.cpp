@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Engine/Render/SpriteLibrary.h"
 
 using Engine::Color;
 using Engine::Vector2;
@@ -109,6 +108,4 @@ IconPainter BoosterIcons::Paint(std::string_view name, int size) {
     return painter;
 }
 
-void BoosterIcons::Register(int size) {
-    for (const std::string& name : Names()) Engine::SpriteLibrary::Register(name, Paint(name, size).ToTexture());
-}
+void BoosterIcons::Register(int size) { IconPainter::Register(Names(), &Paint, size); }

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
+
+#include "Engine/Render/SpriteLibrary.h"
 
 using Engine::Color;
 using Engine::Vector2;
@@ -69,6 +73,15 @@ Engine::TexturePtr IconPainter::ToTexture() const {
         }
     texture->MarkChanged();
     return texture;
+}
+
+void IconPainter::Register(const std::vector<std::string>& names, IconPainter (*paint)(std::string_view, int), int size) {
+    static std::map<std::pair<std::string, int>, Engine::TexturePtr> painted;
+    for (const std::string& name : names) {
+        Engine::TexturePtr& texture = painted[{name, size}];
+        if (!texture) texture = paint(name, size).ToTexture();
+        Engine::SpriteLibrary::Register(name, texture);
+    }
 }
 
 float IconPainter::Circle(Vector2 p, Vector2 centre, float radius) { return (p - centre).Magnitude() - radius; }

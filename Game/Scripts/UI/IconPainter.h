@@ -5,6 +5,8 @@
 // over as an RGBA texture for a screen image. Every icon of the game is made
 // this way, so the game ships no picture files for them.
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Math/Math.h"
@@ -26,6 +28,11 @@ public:
     // Straight-alpha RGBA; clear pixels carry white so the edges of light
     // shapes do not darken when the picture is filtered.
     Engine::TexturePtr ToTexture() const;
+
+    // Hands each of `names`, painted `size` pixels square by `paint`, to the
+    // sprite library under its name. A picture is painted once a run for each
+    // name and size: building the screens again registers the kept one.
+    static void Register(const std::vector<std::string>& names, IconPainter (*paint)(std::string_view, int), int size);
 
     // Distances to the basic shapes.
     static float Circle(Engine::Vector2 p, Engine::Vector2 centre, float radius);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Engine/Render/SpriteLibrary.h"
 
 using Engine::Color;
 using Engine::Vector2;
@@ -121,6 +120,4 @@ IconPainter SettingsIcons::Paint(std::string_view name, int size) {
     return painter;
 }
 
-void SettingsIcons::Register(int size) {
-    for (const std::string& name : Names()) Engine::SpriteLibrary::Register(name, Paint(name, size).ToTexture());
-}
+void SettingsIcons::Register(int size) { IconPainter::Register(Names(), &Paint, size); }

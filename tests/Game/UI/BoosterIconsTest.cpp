@@ -58,4 +58,19 @@ TEST(BoosterIconsTest, RegisteredIconsAreFoundByNameAndOtherNamesAreNotIcons) {
     Engine::SpriteLibrary::Clear();
 }
 
+TEST(BoosterIconsTest, ASecondRegistrationHandsOverTheKeptPicturesAndAnotherSizePaintsAfresh) {
+    Engine::SpriteLibrary::Clear();
+    BoosterIcons::Register(kSize);
+    const Engine::TexturePtr first = Engine::SpriteLibrary::Get(BoosterIcons::kUndo);
+    ASSERT_NE(first, nullptr);
+    Engine::SpriteLibrary::Clear();
+    BoosterIcons::Register(kSize);
+    EXPECT_EQ(Engine::SpriteLibrary::Get(BoosterIcons::kUndo), first);
+    BoosterIcons::Register(kSize / 2);
+    const Engine::TexturePtr smaller = Engine::SpriteLibrary::Get(BoosterIcons::kUndo);
+    ASSERT_NE(smaller, nullptr);
+    EXPECT_EQ(smaller->width(), kSize / 2);
+    Engine::SpriteLibrary::Clear();
+}
+
 }  // namespace
