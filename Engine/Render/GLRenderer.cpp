@@ -31,6 +31,14 @@ struct Vertex {
 static_assert(sizeof(Vertex) == 48);
 static_assert(sizeof(DrawInstance) == 112);
 
+// One vertex attribute, switched on: `count` floats (or normalised bytes) at
+// `offset` in a vertex of `stride` bytes.
+void Attribute(GLuint index, GLint count, GLenum type, GLsizei stride, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE ? GL_TRUE : GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset));
+}
+
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 Matrix4x4 Ortho(float l, float r, float b, float t, float n, float f) {
@@ -96,44 +104,33 @@ struct GLRenderer::Impl {
     bool drewFrame = false;
     GLStillLayer still;
 
+    // A vertex array with its own vertex and index buffers, bound for its
+    // attributes to be set; the buffers are filled anew every frame.
+    static void StreamedGeometry(GLuint& vao, GLuint& vbo, GLuint& ibo) {
+        glGenVertexArrays(1, &vao);
+        glGenBuffers(1, &vbo);
+        glGenBuffers(1, &ibo);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+    }
+
     void Init() {
         screen.Build("screen", GLShaders::kScreenVertex, GLShaders::kScreenFragment);
-        auto off = [](size_t o) { return reinterpret_cast<const void*>(o); };
-        glGenVertexArrays(1, &spriteVao);
-        glGenBuffers(1, &spriteVbo);
-        glGenBuffers(1, &spriteIbo);
-        glBindVertexArray(spriteVao);
-        glBindBuffer(GL_ARRAY_BUFFER, spriteVbo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, spriteIbo);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), off(offsetof(SpriteVertex, pos)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), off(offsetof(SpriteVertex, u)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SpriteVertex), off(offsetof(SpriteVertex, color)));
-        glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), off(offsetof(SpriteVertex, mode)));
-        glGenVertexArrays(1, &screenVao);
-        glGenBuffers(1, &screenVbo);
-        glGenBuffers(1, &screenIbo);
-        glBindVertexArray(screenVao);
-        glBindBuffer(GL_ARRAY_BUFFER, screenVbo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, screenIbo);
+        StreamedGeometry(spriteVao, spriteVbo, spriteIbo);
+        Attribute(0, 3, GL_FLOAT, sizeof(SpriteVertex), offsetof(SpriteVertex, pos));
+        Attribute(1, 2, GL_FLOAT, sizeof(SpriteVertex), offsetof(SpriteVertex, u));
+        Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(SpriteVertex), offsetof(SpriteVertex, color));
+        Attribute(3, 1, GL_FLOAT, sizeof(SpriteVertex), offsetof(SpriteVertex, mode));
+        StreamedGeometry(screenVao, screenVbo, screenIbo);
         const GLsizei ss = sizeof(ScreenVertex);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, ss, off(offsetof(ScreenVertex, x)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, ss, off(offsetof(ScreenVertex, u)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, ss, off(offsetof(ScreenVertex, color)));
-        glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, ss, off(offsetof(ScreenVertex, localX)));
-        glEnableVertexAttribArray(4);
-        glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, ss, off(offsetof(ScreenVertex, radius)));
-        glEnableVertexAttribArray(5);
-        glVertexAttribPointer(5, 4, GL_UNSIGNED_BYTE, GL_TRUE, ss, off(offsetof(ScreenVertex, outlineColor)));
-        glEnableVertexAttribArray(6);
-        glVertexAttribPointer(6, 1, GL_FLOAT, GL_FALSE, ss, off(offsetof(ScreenVertex, mode)));
+        Attribute(0, 2, GL_FLOAT, ss, offsetof(ScreenVertex, x));
+        Attribute(1, 2, GL_FLOAT, ss, offsetof(ScreenVertex, u));
+        Attribute(2, 4, GL_UNSIGNED_BYTE, ss, offsetof(ScreenVertex, color));
+        Attribute(3, 4, GL_FLOAT, ss, offsetof(ScreenVertex, localX));
+        Attribute(4, 2, GL_FLOAT, ss, offsetof(ScreenVertex, radius));
+        Attribute(5, 4, GL_UNSIGNED_BYTE, ss, offsetof(ScreenVertex, outlineColor));
+        Attribute(6, 1, GL_FLOAT, ss, offsetof(ScreenVertex, mode));
         glBindVertexArray(0);
         glGenBuffers(1, &instanceVbo);
         GLint maxSamples = 0;
@@ -246,17 +243,11 @@ struct GLRenderer::Impl {
             glGenBuffers(1, &g.ibo);
             glBindVertexArray(g.vao);
             glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-            auto off = [](size_t o) { return reinterpret_cast<const void*>(o); };
-            glEnableVertexAttribArray(0);
-            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), off(offsetof(Vertex, pos)));
-            glEnableVertexAttribArray(1);
-            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), off(offsetof(Vertex, normal)));
-            glEnableVertexAttribArray(2);
-            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), off(offsetof(Vertex, color)));
-            glEnableVertexAttribArray(3);
-            glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), off(offsetof(Vertex, uv)));
-            glEnableVertexAttribArray(4);
-            glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), off(offsetof(Vertex, smooth)));
+            Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, pos));
+            Attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+            Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+            Attribute(3, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+            Attribute(4, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, smooth));
             for (int i = 5; i <= 11; ++i) {
                 glEnableVertexAttribArray(static_cast<GLuint>(i));
                 glVertexAttribDivisor(static_cast<GLuint>(i), 1);
