@@ -160,8 +160,7 @@ void DrawList::Emit(std::vector<Item>& items, std::vector<DrawBatch>& out, bool 
         DrawInstance inst;
         inst.model = models_[static_cast<size_t>(it.rendererIndex)];
         inst.color = m.color;
-        inst.params = {m.GetFloat(OutlineId()), m.GetFloat(ShininessId()), m.GetFloat(EmissionId()),
-                       m.shader == Material::kUnlit || m.shader == Material::kSoftDisc ? 1.0f : 0.0f};
+        inst.params = {m.GetFloat(OutlineId()), m.GetFloat(ShininessId()), m.GetFloat(EmissionId()), 0.0f};
         inst.outlineColor = m.HasProperty(OutlineColorId()) ? m.GetColor(OutlineColorId()) : Color::Hex(0x2b2140);
         // A batch continues while mesh, submesh, shader and texture stay the same.
         bool same = !out.empty() && out.back().mesh == it.mesh && out.back().submesh == it.submesh &&

@@ -19,7 +19,7 @@ struct RenderView;
 struct DrawInstance {
     Matrix4x4 model;
     Color color;
-    Vector4 params;  // x: outline width, y: shininess, z: emission, w: 1 when unlit
+    Vector4 params;  // x: outline width, y: shininess, z: emission, w: spare
     Color outlineColor;
 };
 
