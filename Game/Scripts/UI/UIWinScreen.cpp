@@ -101,12 +101,11 @@ void UIWinScreen::SpawnCoins(float delay, int extraCoins) {
     // left) while the counter still shows the balance from before. Counting
     // one a coin, as many coins as moves left and fifths of the reward would
     // stop far short of it (four coins for a reward of 20), so the landing
-    // coins share out the whole climb, and the shower's end settles the
-    // counter on the balance even when no coin flies.
+    // coins share out the whole climb (coin i its i-th part, whenever it
+    // lands), and the shower's end settles the counter on the balance even
+    // when no coin flies.
     UICoins* counter = UICoins::Instance.Get();
-    climb_ = counter ? std::max(0, PlayerPrefsManager::Coins() - counter->Shown()) : 0;
-    coinsLanded_ = 0;
-    coinsFlying_ = count;
+    const int climb = counter ? std::max(0, PlayerPrefsManager::Coins() - counter->Shown()) : 0;
     _coinsToCounterSequence = Engine::Sequence::Create();
     Engine::Sequence& sequence = _coinsToCounterSequence;
     // The timeline ends with the screen's object.
@@ -130,7 +129,9 @@ void UIWinScreen::SpawnCoins(float delay, int extraCoins) {
     }
 
     const Engine::Vector3 target = to ? to->position() : startPos;
-    for (const FlyCoin& fly : _listCoins) {
+    const int flying = static_cast<int>(_listCoins.size());
+    for (int i = 0; i < flying; ++i) {
+        const FlyCoin& fly = _listCoins[static_cast<size_t>(i)];
         Engine::GameObject* coin = fly.Coin.Get();
         auto* rect = coin->GetComponent<Engine::UI::RectTransform>();
         const float d1 = config.MoveToInitDuration.Random();
@@ -147,13 +148,11 @@ void UIWinScreen::SpawnCoins(float delay, int extraCoins) {
                                                                     config.MoveToEndCurve, d2));
         }
         const float landAt = flyAt + d2;
-        sequence.InsertCallback(landAt, [this] {
+        const int share = climb * (i + 1) / flying - climb * i / flying;
+        sequence.InsertCallback(landAt, [this, share] {
             if (AudioManager* audio = AudioManager::Instance.Get())
                 audio->Play(&gameObject(), _incrementCoinsCounterSoundProfile);
-            const int before = climb_ * coinsLanded_ / std::max(coinsFlying_, 1);
-            ++coinsLanded_;
-            const int after = climb_ * coinsLanded_ / std::max(coinsFlying_, 1);
-            if (UICoins* coins = UICoins::Instance.Get()) coins->ForceUpdateText(after - before);
+            if (UICoins* coins = UICoins::Instance.Get()) coins->ForceUpdateText(share);
         });
         const BounceConfiguration& bounce = config.BounceOnReachEnd;
         sequence.Insert(landAt, Engine::TransformTweens::PunchScale(*t, bounce.Punch, bounce.Duration, bounce.Vibrato,

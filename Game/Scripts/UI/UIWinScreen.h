@@ -68,6 +68,4 @@ private:
     Engine::Ref<Engine::UI::Button> subscribedButton_;
     // A press on continue counts once per show.
     bool closing_ = false;
-    // The shower's share-out of the counter's climb to the saved balance.
-    int climb_ = 0, coinsLanded_ = 0, coinsFlying_ = 0;
 };
