@@ -31,9 +31,7 @@ public:
     void BeginSignature() { signature_.clear(); }
     template <typename T>
     void Add(const T& value) {
-        const size_t at = signature_.size();
-        signature_.resize(at + sizeof(T));
-        std::memcpy(signature_.data() + at, &value, sizeof(T));
+        AddBytes(&value, sizeof(T));
     }
     void AddBytes(const void* data, size_t size) {
         const size_t at = signature_.size();
