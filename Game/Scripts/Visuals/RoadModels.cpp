@@ -17,6 +17,15 @@ namespace {
 
 constexpr float kPadHeight = 0.28f;
 
+// A model put together from parts by `build`, marked changed once it is whole.
+template <class Build>
+MeshPtr Assembled(Build build) {
+    auto out = std::make_shared<Mesh>();
+    build(*out);
+    out->MarkChanged();
+    return out;
+}
+
 std::vector<Vector2> Circle(float r, int n) {
     std::vector<Vector2> out;
     for (int i = 0; i < n; ++i) {
@@ -28,12 +37,10 @@ std::vector<Vector2> Circle(float r, int n) {
 
 // An outline extruded into a cushion, lying flat with its top face at y = 0.
 MeshPtr Cushion(const std::vector<Vector2>& outline, float bevel) {
-    Mesh m = MeshBuilder::ExtrudeBeveled(outline, kPadHeight, bevel, 1);
-    auto out = std::make_shared<Mesh>();
-    // The front (-z) turns up.
-    out->Append(m, ModelKit::At({0, -kPadHeight * 0.5f, 0}, {90, 0, 0}));
-    out->MarkChanged();
-    return out;
+    return Assembled([&](Mesh& out) {
+        // The front (-z) turns up.
+        out.Append(MeshBuilder::ExtrudeBeveled(outline, kPadHeight, bevel, 1), ModelKit::At({0, -kPadHeight * 0.5f, 0}, {90, 0, 0}));
+    });
 }
 
 }  // namespace
@@ -64,39 +71,32 @@ MeshPtr RoadModels::BossPad() {
 
 MeshPtr RoadModels::Rim(float radius) {
     // A pale plate a little wider than the pad, under its foot.
-    Mesh plate = MeshBuilder::Cylinder(radius + 0.12f, radius + 0.1f, 0.1f, 16, true);
-    auto out = std::make_shared<Mesh>();
-    out->Append(plate, ModelKit::At({0, -kPadHeight + 0.02f, 0}), Color::Hex(0xf4f7ff));
-    out->MarkChanged();
-    return out;
+    return Assembled([radius](Mesh& out) {
+        out.Append(MeshBuilder::Cylinder(radius + 0.12f, radius + 0.1f, 0.1f, 16, true),
+                   ModelKit::At({0, -kPadHeight + 0.02f, 0}), Color::Hex(0xf4f7ff));
+    });
 }
 
 MeshPtr RoadModels::Crown() {
-    static MeshPtr m = [] {
+    static MeshPtr m = Assembled([](Mesh& out) {
         const Color gold = Color::Hex(0xffcf3f), jewel = Color::Hex(0xff5d73);
-        auto out = std::make_shared<Mesh>();
-        out->Append(MeshBuilder::Cylinder(0.36f, 0.4f, 0.22f, 14, true), ModelKit::At({0, 0.11f, 0}), gold);
+        out.Append(MeshBuilder::Cylinder(0.36f, 0.4f, 0.22f, 14, true), ModelKit::At({0, 0.11f, 0}), gold);
         for (int i = 0; i < 5; ++i) {
             const float a = Engine::kPi * (0.5f + 0.4f * static_cast<float>(i));
             const Vector3 at{std::cos(a) * 0.3f, 0.36f, std::sin(a) * 0.3f};
-            out->Append(MeshBuilder::Cylinder(0.11f, 0.0f, 0.3f, 6, false), ModelKit::At(at), gold);
-            out->Append(MeshBuilder::Sphere(0.06f, 5, 3), ModelKit::At(at + Vector3{0, 0.17f, 0}), gold);
+            out.Append(MeshBuilder::Cylinder(0.11f, 0.0f, 0.3f, 6, false), ModelKit::At(at), gold);
+            out.Append(MeshBuilder::Sphere(0.06f, 5, 3), ModelKit::At(at + Vector3{0, 0.17f, 0}), gold);
         }
-        out->Append(MeshBuilder::Sphere(0.07f, 6, 4), ModelKit::At({0, 0.12f, -0.38f}), jewel);
-        out->MarkChanged();
-        return out;
-    }();
+        out.Append(MeshBuilder::Sphere(0.07f, 6, 4), ModelKit::At({0, 0.12f, -0.38f}), jewel);
+    });
     return m;
 }
 
 MeshPtr RoadModels::BossTrim() {
-    static MeshPtr m = [] {
-        auto out = std::make_shared<Mesh>();
-        out->Append(*Rim(0.98f));
-        out->Append(*Crown(), ModelKit::At({0, -0.02f, 0.36f}, {}, {1.1f, 1.1f, 1.1f}));
-        out->MarkChanged();
-        return out;
-    }();
+    static MeshPtr m = Assembled([](Mesh& out) {
+        out.Append(*Rim(0.98f));
+        out.Append(*Crown(), ModelKit::At({0, -0.02f, 0.36f}, {}, {1.1f, 1.1f, 1.1f}));
+    });
     return m;
 }
 
@@ -122,28 +122,22 @@ MeshPtr RoadModels::GroundStrip(float width, float length, float rowLength) {
 }
 
 MeshPtr RoadModels::Tree() {
-    static MeshPtr m = [] {
-        auto out = std::make_shared<Mesh>();
-        out->Append(MeshBuilder::Cylinder(0.09f, 0.07f, 0.5f, 6, false), ModelKit::At({0, 0.25f, 0}),
-                    Color::Hex(0xb98a68));
-        out->Append(MeshBuilder::Cylinder(0.55f, 0.0f, 0.9f, 8, true), ModelKit::At({0, 0.8f, 0}), Color::Hex(0x6fcf97));
-        out->Append(MeshBuilder::Cylinder(0.42f, 0.0f, 0.75f, 8, false), ModelKit::At({0, 1.25f, 0}),
-                    Color::Hex(0x86dba8));
-        out->MarkChanged();
-        return out;
-    }();
+    static MeshPtr m = Assembled([](Mesh& out) {
+        out.Append(MeshBuilder::Cylinder(0.09f, 0.07f, 0.5f, 6, false), ModelKit::At({0, 0.25f, 0}),
+                   Color::Hex(0xb98a68));
+        out.Append(MeshBuilder::Cylinder(0.55f, 0.0f, 0.9f, 8, true), ModelKit::At({0, 0.8f, 0}), Color::Hex(0x6fcf97));
+        out.Append(MeshBuilder::Cylinder(0.42f, 0.0f, 0.75f, 8, false), ModelKit::At({0, 1.25f, 0}),
+                   Color::Hex(0x86dba8));
+    });
     return m;
 }
 
 MeshPtr RoadModels::Bush() {
-    static MeshPtr m = [] {
-        auto out = std::make_shared<Mesh>();
-        out->Append(MeshBuilder::Sphere(0.32f, 7, 4), ModelKit::At({0, 0.15f, 0}, {}, {1, 0.75f, 1}),
-                    Color::Hex(0x7fd6a0));
-        out->Append(MeshBuilder::Sphere(0.22f, 6, 3), ModelKit::At({0.3f, 0.1f, 0.08f}, {}, {1, 0.75f, 1}),
-                    Color::Hex(0x95e0b2));
-        out->MarkChanged();
-        return out;
-    }();
+    static MeshPtr m = Assembled([](Mesh& out) {
+        out.Append(MeshBuilder::Sphere(0.32f, 7, 4), ModelKit::At({0, 0.15f, 0}, {}, {1, 0.75f, 1}),
+                   Color::Hex(0x7fd6a0));
+        out.Append(MeshBuilder::Sphere(0.22f, 6, 3), ModelKit::At({0.3f, 0.1f, 0.08f}, {}, {1, 0.75f, 1}),
+                   Color::Hex(0x95e0b2));
+    });
     return m;
 }
