@@ -20,15 +20,18 @@ void PathGenerator::SetClipRange(float from, float to) {
     clipFrom_ = from;
     clipTo_ = to;
     if (!mesh_) return;
-    const SplineComputer* s = spline.Get();
-    if (s && s->spline().version() != builtVersion_) RebuildImmediate();
+    if (SplineChanged()) RebuildImmediate();
     else Fill();
+}
+
+bool PathGenerator::SplineChanged() const {
+    const SplineComputer* s = spline.Get();
+    return s && s->spline().version() != builtVersion_;
 }
 
 const MeshPtr& PathGenerator::mesh() {
     if (!mesh_) mesh_ = std::make_shared<Mesh>();
-    const SplineComputer* s = spline.Get();
-    if (s && s->spline().version() != builtVersion_) RebuildImmediate();
+    if (SplineChanged()) RebuildImmediate();
     return mesh_;
 }
 

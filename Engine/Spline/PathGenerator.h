@@ -55,6 +55,8 @@ private:
         Vector3 right;
         float along;
     };
+    // The spline's points moved since the cross sections were made.
+    bool SplineChanged() const;
     Row RowAt(float percent) const;
     void AppendRow(const Row& r);
     void Fill();

@@ -140,12 +140,11 @@ void SplineFollowerController::Move() {
     if (_followerType == SplineFollowerType::Path) {
         Engine::Ref<Engine::PathGenerator> generator = _pathGenerator;
         Engine::Ref<Engine::SplineFollower> carrier = _vfxFollower;
-        _sq.Append(Engine::Tweens::Value(from, to, _movementDuration, [generator](float p) {
+        // The sparkles ride the path's end: one tween moves both.
+        _sq.Append(Engine::Tweens::Value(from, to, _movementDuration, [generator, carrier](float p) {
                        if (Engine::PathGenerator* g = generator.Get()) g->SetClipTo(p);
+                       if (Engine::SplineFollower* c = carrier.Get()) c->SetPercent(p);
                    }).SetEase(_movementEase));
-        _sq.Insert(0, Engine::Tweens::Value(from, to, _movementDuration, [carrier](float p) {
-                          if (Engine::SplineFollower* c = carrier.Get()) c->SetPercent(p);
-                      }).SetEase(_movementEase));
         _sq.InsertCallback(0, [self] {
             if (SplineFollowerController* c = self.Get()) c->SetEmitting(true);
         });
