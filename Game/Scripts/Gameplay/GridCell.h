@@ -31,11 +31,6 @@ public:
     Engine::Ref<Engine::GameObject> _breakingModel;
     Engine::Ref<Engine::Animation> _breakAnim;
     Engine::Ref<Engine::MeshRenderer> _meshRenderer;
-    // Scratch values of the path search; nothing else reads them.
-    float gCost = 0;
-    float hCost = 0;
-    float fCost = 0;
-    GridCell* _cameFrom = nullptr;
     Engine::Ref<GamePiece> _placedPiece;
     bool _exitCell = false;
     // Active cells exactly one unit away, in the grid's child order.
@@ -46,8 +41,6 @@ public:
     // Where a vehicle waits inside the tunnel, relative to the cell.
     static constexpr Engine::Vector3 kTunnelPosition{0, 0, -1};
     static constexpr float kTunnelMoveTime = 0.5f;
-
-    void CalculateFCost() { fCost = gCost + hCost; }
 
     // Seats the vehicle found straight above the cell.
     void CheckPiece();
@@ -64,9 +57,10 @@ public:
     // The count shown on a tunnel mouth: blank when nobody waits.
     void UpdateTunnelAmount();
 
-    // Position cached for the running path search (see Player::FindPath).
+    // The running path search's node number and cached position (see Player::FindPath).
     Engine::Vector3 _searchPosition{};
     unsigned _searchStamp = 0;
+    int _searchIndex = -1;
 
 protected:
     void Start() override;

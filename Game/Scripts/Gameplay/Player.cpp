@@ -24,15 +24,6 @@
 using Engine::Transform;
 using Engine::Vector3;
 
-namespace {
-// The search starts every cell at the largest 32-bit signed integer, as a float.
-constexpr float kUnreached = 2147483648.0f;
-
-bool Contains(const std::vector<GridCell*>& list, const GridCell* cell) {
-    return std::find(list.begin(), list.end(), cell) != list.end();
-}
-}  // namespace
-
 void Player::Awake() { Instance = this; }
 
 void Player::Start() { StartRoutine(IdleHint()); }
@@ -45,91 +36,68 @@ float Player::CalculateDistance(Vector3 a, Vector3 b) {
     return 10.0f * std::fabs(dx - dz) + 14.0f * std::min(dx, dz);
 }
 
-GridCell* Player::GetLowestFcostCell(const std::vector<GridCell*>& gridCellList) {
-    if (gridCellList.empty()) return nullptr;
-    GridCell* lowest = gridCellList.front();
-    for (GridCell* c : gridCellList)
-        if (c->fCost < lowest->fCost) lowest = c;
-    return lowest;
-}
+namespace {
+// The level's cells as the path search sees them. Cells get node numbers as
+// the search meets them, so a search costs what it visits, not the board's size.
+class CellGraph {
+public:
+    CellGraph(std::vector<GridCell*>& cells, unsigned stamp, const Transform* target)
+        : cells_(cells), stamp_(stamp), aimed_(target != nullptr), target_(target ? target->position() : Vector3{}) {}
 
-std::vector<GridCell*> Player::CalculatePath(GridCell* _endPoint) const {
-    std::vector<GridCell*> path;
-    for (GridCell* c = _endPoint; c; c = c->_cameFrom) path.push_back(c);
-    std::reverse(path.begin(), path.end());
-    return path;
-}
-
-std::optional<std::vector<GridCell*>> Player::FindPath(GridCell* _startCell, Transform* _endBase) {
-    if (!_startCell) return std::nullopt;
-    // World positions are worked out once per search: the cells of one grid
-    // share a parent, so its matrix is computed once and each cell costs one
-    // multiply. A cell met outside the playing list is placed when first seen.
-    if (++searchStamp_ == 0) ++searchStamp_;
-    const unsigned stamp = searchStamp_;
-    const Transform* cachedParent = nullptr;
-    Engine::Matrix4x4 parentMatrix;
-    auto place = [&](GridCell* c) {
+    int IndexOf(GridCell* c) const {
+        if (c->_searchStamp == stamp_) return c->_searchIndex;
+        // The cells of one grid share a parent: its matrix is worked out once.
         Transform& t = c->transform();
         Transform* p = t.parent();
         if (!p) {
             c->_searchPosition = t.localPosition();
         } else {
-            if (p != cachedParent) {
-                parentMatrix = p->localToWorldMatrix();
-                cachedParent = p;
+            if (p != cachedParent_) {
+                parentMatrix_ = p->localToWorldMatrix();
+                cachedParent_ = p;
             }
-            c->_searchPosition = parentMatrix.MultiplyPoint(t.localPosition());
+            c->_searchPosition = parentMatrix_.MultiplyPoint(t.localPosition());
         }
-        c->_searchStamp = stamp;
-    };
-    auto positionOf = [&](GridCell* c) -> Vector3 {
-        if (c->_searchStamp != stamp) place(c);
-        return c->_searchPosition;
-    };
-    const bool aimed = _endBase != nullptr;
-    const Vector3 target = aimed ? _endBase->position() : Vector3{};
-    auto estimate = [&](GridCell* c) { return aimed ? CalculateDistance(positionOf(c), target) : 0.0f; };
-
-    _openList.clear();
-    _openList.push_back(_startCell);
-    _closedList.clear();
-    for (const auto& ref : _playingCells) {
-        GridCell* c = ref.Get();
-        if (!c) continue;
-        c->_cameFrom = nullptr;
-        c->gCost = kUnreached;
-        c->CalculateFCost();
-        place(c);
+        c->_searchStamp = stamp_;
+        c->_searchIndex = static_cast<int>(cells_.size());
+        cells_.push_back(c);
+        return c->_searchIndex;
     }
-    // Also when the start lies outside the playing list, the path must end at it.
-    _startCell->_cameFrom = nullptr;
-    _startCell->gCost = 0;
-    _startCell->hCost = estimate(_startCell);
-    _startCell->CalculateFCost();
+    GridCell* Cell(int n) const { return cells_[static_cast<size_t>(n)]; }
 
-    while (!_openList.empty()) {
-        GridCell* current = GetLowestFcostCell(_openList);
-        if (current->_exitCell) return CalculatePath(current);
-        _openList.erase(std::find(_openList.begin(), _openList.end(), current));
-        _closedList.push_back(current);
-        const Vector3 currentPos = positionOf(current);
-        for (const auto& nref : current->_cellNeighbors) {
-            GridCell* n = nref.Get();
-            if (!n || Contains(_closedList, n)) continue;
-            float tentative = current->gCost + CalculateDistance(currentPos, positionOf(n));
-            if (tentative < n->gCost) {
-                // An occupied or blocked cell gets its costs all the same; it
-                // never enters the open list, so they are never read.
-                n->_cameFrom = current;
-                n->gCost = tentative;
-                n->hCost = estimate(n);
-                n->CalculateFCost();
-                if (!Contains(_openList, n) && !n->_placedPiece && !n->_obstacle) _openList.push_back(n);
-            }
-        }
+    template <class F>
+    void ForEachNeighbour(int n, F&& visit) const {
+        for (const auto& ref : Cell(n)->_cellNeighbors)
+            if (GridCell* c = ref.Get()) visit(IndexOf(c));
     }
-    return std::nullopt;
+    bool Passable(int n) const {
+        const GridCell* c = Cell(n);
+        return !c->_placedPiece && !c->_obstacle;
+    }
+    float Cost(int a, int b) const { return Player::CalculateDistance(Cell(a)->_searchPosition, Cell(b)->_searchPosition); }
+    float Estimate(int n) const { return aimed_ ? Player::CalculateDistance(Cell(n)->_searchPosition, target_) : 0.0f; }
+    bool Goal(int n) const { return Cell(n)->_exitCell; }
+
+private:
+    std::vector<GridCell*>& cells_;
+    unsigned stamp_;
+    bool aimed_;
+    Vector3 target_;
+    mutable const Transform* cachedParent_ = nullptr;
+    mutable Engine::Matrix4x4 parentMatrix_;
+};
+}  // namespace
+
+std::optional<std::vector<GridCell*>> Player::FindPath(GridCell* _startCell, Transform* _endBase) {
+    if (!_startCell) return std::nullopt;
+    if (++searchStamp_ == 0) ++searchStamp_;
+    searchCells_.clear();
+    CellGraph graph(searchCells_, searchStamp_, _endBase);
+    if (!PathSearch::Find(graph, graph.IndexOf(_startCell), search_, searchPath_)) return std::nullopt;
+    std::vector<GridCell*> path;
+    path.reserve(searchPath_.size());
+    for (int n : searchPath_) path.push_back(graph.Cell(n));
+    return path;
 }
 
 void Player::ReCheckAllPaths() {

@@ -13,6 +13,7 @@
 #include "Engine/Scene/Routine.h"
 #include "Engine/Scene/Scene.h"
 #include "Game/Scripts/Gameplay/BaseTray.h"
+#include "Game/Scripts/Gameplay/PathSearch.h"
 
 namespace Engine {
 class BoxCollider;
@@ -45,19 +46,17 @@ public:
     Engine::Prefab _moneyPopUp;
     Engine::Ref<Engine::GameObject> _popUpCanvas;
     Engine::Ref<Engine::BoxCollider> _inputBlocker;
-    std::vector<GridCell*> _openList;
-    std::vector<GridCell*> _closedList;
     static inline Engine::Event<Engine::Object*, const GeneralEventArgs&> onPieceTapped;
 
-    // Path search. The path runs from the start cell to the first exit cell
-    // taken from the open list, both included; nothing when no exit can be
-    // reached. `_endBase` only aims the estimate (no base: no estimate).
+    // Path search (PathSearch over the level's cells). The path runs from the
+    // start cell to the first exit cell taken from the open list, both
+    // included; nothing when no exit can be reached. `_endBase` only aims the
+    // estimate (no base: no estimate).
     std::optional<std::vector<GridCell*>> FindPath(GridCell* _startCell, Engine::Transform* _endBase);
-    std::vector<GridCell*> CalculatePath(GridCell* _endPoint) const;
     // Cost estimate on the board plane: 10 a straight step, 14 a diagonal one.
     static float CalculateDistance(Engine::Vector3 a, Engine::Vector3 b);
-    // The earliest entry wins a tie.
-    static GridCell* GetLowestFcostCell(const std::vector<GridCell*>& gridCellList);
+    // The last search's working memory, indexed by the cells' `_searchIndex`.
+    const PathSearch::Scratch& searchScratch() const { return search_; }
     // Outline refresh of every vehicle still on the board, in list order.
     void ReCheckAllPaths();
 
@@ -124,5 +123,9 @@ private:
     Engine::Routine IdleHint();
     void ShakeRandomPiece();
 
-    unsigned searchStamp_ = 0;
+    // Shared by every board, so a cell never mistakes another board's search for this one.
+    static inline unsigned searchStamp_ = 0;
+    PathSearch::Scratch search_;
+    std::vector<GridCell*> searchCells_;
+    std::vector<int> searchPath_;
 };

@@ -50,8 +50,11 @@ TEST_F(BoardTest, OccupiedExitNeverEntersTheOpenList) {
     board.Wire();
     EXPECT_FALSE(board.player->FindPath(board.at(0, 1), &board.tray->transform()));
     // Its costs were worked out all the same, but it was never opened or closed.
-    EXPECT_LT(board.at(0, 0)->gCost, 2147483648.0f);
-    EXPECT_EQ(board.player->_closedList, std::vector<GridCell*>{board.at(0, 1)});
+    const PathSearch::Scratch& s = board.player->searchScratch();
+    const int exit = board.at(0, 0)->_searchIndex, start = board.at(0, 1)->_searchIndex;
+    EXPECT_LT(s.g(exit), PathSearch::kUnreached);
+    EXPECT_EQ(s.mark(exit), PathSearch::Mark::Seen);
+    EXPECT_EQ(s.mark(start), PathSearch::Mark::Closed);
 }
 
 TEST(PathCost, StraightStepsCostTenAndDiagonalOnesFourteenOnThePlaneOnly) {
@@ -63,14 +66,6 @@ TEST(PathCost, StraightStepsCostTenAndDiagonalOnesFourteenOnThePlaneOnly) {
         {{0, 0, 0}, {3, 0, 1}, 34}, {{2, 0, 0}, {0, 0, 3}, 38}, {{0, 0, 0}, {0, 7, 0}, 0},
     };
     for (const Row& r : rows) EXPECT_FLOAT_EQ(Player::CalculateDistance(r.a, r.b), r.cost);
-}
-
-TEST_F(BoardTest, LowestCostScanKeepsTheEarliestOfEqualCosts) {
-    HandBoard board({"...."});
-    std::vector<GridCell*> list{board.at(0, 0), board.at(1, 0), board.at(2, 0), board.at(3, 0)};
-    float costs[] = {30, 20, 20, 25};
-    for (int i = 0; i < 4; ++i) list[i]->fCost = costs[i];
-    EXPECT_EQ(Player::GetLowestFcostCell(list), board.at(1, 0));
 }
 
 class OutlineTest : public ::testing::Test, public TestSupport::SceneFixture {};
