@@ -28,7 +28,8 @@ TEST(CommandLineTest, NoArgumentsPlaysWindowedWithTheDefaults) {
 
 TEST(CommandLineTest, EveryOptionReachesItsField) {
     const std::string dir = COMMUTE_BINARY_DIR;  // any folder that exists
-    const std::string file = __FILE__;  // any file that exists
+    // Any file that exists (__FILE__ may be relative to the build under a compiler cache).
+    const std::string file = COMMUTE_FIXTURES_DIR "/levels/boarding.json";
     auto r = CommandLine::Parse(Args{"--headless", "--assets", dir, "--save-dir", "/tmp/commute-save", "--level", file,
                                      "--start-level", "7", "--seed=18446744073709551615", "--script", "s.txt",
                                      "--frames", "0", "--dump-state", "-", "--screenshot", "shot.png", "--window",
