@@ -97,17 +97,25 @@ bool BaseTray::NoFullPieces() const {
     return true;
 }
 
+std::vector<BoardRules::TraySlot> BaseTray::Snapshot() const {
+    std::vector<BoardRules::TraySlot> slots(baseContents.size());
+    for (size_t i = 0; i < baseContents.size(); ++i) {
+        const GamePiece* p = baseContents[i].contentTransform.Get();
+        if (!p) continue;
+        BoardRules::TraySlot& s = slots[i];
+        s.vehicle = static_cast<int>(i);
+        s.color = p->thisColor;
+        if (p->_twoColors) s.second = p->secondColor;
+        s.capacity = p->_capacity;
+        s.contains = p->_contains();
+        s.parked = p->onBase;
+    }
+    return slots;
+}
+
 std::vector<GamePiece*> BaseTray::CheckContents() const {
     std::vector<GamePiece*> best;
-    for (const auto& slot : baseContents) {
-        GamePiece* p = slot.contentTransform.Get();
-        if (!p || p->_contains() == p->_capacity) continue;
-        auto group = std::find_if(best.begin(), best.end(), [p](GamePiece* b) { return b->thisColor == p->thisColor; });
-        if (group == best.end())
-            best.push_back(p);
-        else if (p->_contains() > (*group)->_contains())
-            *group = p;
-    }
+    for (int i : BoardRules::Candidates(Snapshot())) best.push_back(baseContents[i].contentTransform.Get());
     return best;
 }
 

@@ -10,6 +10,7 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Tween/Sequence.h"
+#include "Game/Scripts/Gameplay/BoardRules.h"
 
 class GamePiece;
 class TrayCell;
@@ -54,6 +55,9 @@ public:
     // vehicle with the most passengers given that still has a seat to give
     // (the earliest on a tie).
     std::vector<GamePiece*> CheckContents() const;
+    // The slots as the board's rules see them, in tray order; a slot's
+    // vehicle id is its index here.
+    std::vector<BoardRules::TraySlot> Snapshot() const;
 
     // The vehicle's slot empties and it leaves the list (departure, undo).
     void RemoveFull(GamePiece* removePiece);

@@ -245,6 +245,7 @@ void GamePiece::setTarget(const std::optional<std::vector<GridCell*>>& setPath, 
     drive.resolution = 10;
     drive.faceAlong = true;
     drive.lookAhead = 0;
+    ++_motions;
     Engine::Sequence sequence = Engine::Sequence::Create();
     sequence.Append(Engine::TransformTweens::Path(transform(), _route, entrySpeed, drive).SetEase(Engine::Ease::Linear));
     sequence.SetTarget(static_cast<const Engine::Object*>(this));
@@ -269,6 +270,7 @@ void GamePiece::SetBodyEnabled(bool on) {
 }
 
 void GamePiece::ArriveOnBase() {
+    --_motions;
     HapticManager::Play(HapticTypes::LightImpact);
     BoardSounds::Play(BoardSounds::Sound::Arrive, gameObject());
     if (_moveSmoke) _moveSmoke->Stop();
@@ -299,9 +301,11 @@ void GamePiece::setTargetBooster(Engine::Transform* setBase) {
     LeaveCell();
     const Vector3 from = transform().position();
     const Vector3 to = setBase->position();
+    ++_motions;
     Flight(transform(), {ArcTop(from, to), to}, kFlightTime)
         .SetEase(Engine::Ease::Linear)
         .OnComplete([this] {
+            --_motions;
             HapticManager::Play(HapticTypes::LightImpact);
             transform().SetLocalEulerAngles({0, 180, 0});
             onBase = true;
@@ -334,9 +338,11 @@ void GamePiece::RevertToCell() {
     onBase = false;
     const Vector3 from = transform().position();
     const Vector3 to = origin ? origin->transform().position() : from;
+    ++_motions;
     Flight(transform(), {ArcTop(from, to), to}, kFlightTime)
         .SetEase(Engine::Ease::Linear)
         .OnComplete([this] {
+            --_motions;
             HapticManager::Play(HapticTypes::LightImpact);
             SetBodyEnabled(true);
             ReCheckPath();
@@ -355,7 +361,9 @@ void GamePiece::SwapCell(GridCell* _newTargetCell) {
     const float length = side.Magnitude();
     side = length > 0.00001f ? side / length : Vector3::zero();
     Engine::Ref<GridCell> target = _newTargetCell;
+    ++_motions;
     Flight(transform(), {from + d * 0.5f + Vector3{0, 1, 0} + side * kHopSide, to}, kHopTime).OnComplete([this, target] {
+        --_motions;
         HapticManager::Play(HapticTypes::Selection);
         removed = false;
         GridCell* cell = target.Get();

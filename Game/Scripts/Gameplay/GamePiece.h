@@ -102,6 +102,12 @@ public:
     // turn onto the road, the road and the turn into its base.
     std::vector<Engine::Vector3> _route;
 
+    // Board motions under way: the drive to the tray, a booster or undo
+    // flight, a swap hop, coming out of a tunnel. The departure drive is not
+    // one: the vehicle has left the board by then.
+    int _motions = 0;
+    bool InMotion() const { return _motions > 0; }
+
     int _contains() const { return static_cast<int>(_containedPieces.size()); }
     int PiecesInside() const;
 

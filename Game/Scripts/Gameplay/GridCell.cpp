@@ -88,8 +88,12 @@ void GridCell::NextTunnelPiece() {
     if (next) {
         next->_placedOn = this;
         next->gameObject().SetActive(true);
+        ++next->_motions;
+        Engine::Ref<GamePiece> out = next;
         Engine::TransformTweens::MoveLocal(next->transform(), Engine::Vector3::zero(), kTunnelMoveTime);
-        Engine::TransformTweens::Scale(next->transform(), Engine::Vector3::one(), kTunnelMoveTime);
+        Engine::TransformTweens::Scale(next->transform(), Engine::Vector3::one(), kTunnelMoveTime).OnComplete([out] {
+            if (out) --out->_motions;
+        });
     }
     UpdateTunnelAmount();
 }

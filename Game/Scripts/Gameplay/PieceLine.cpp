@@ -1,15 +1,20 @@
 #include "Game/Scripts/Gameplay/PieceLine.h"
 
+#include <algorithm>
+
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Tween/TransformTweens.h"
 #include "Game/Scripts/Gameplay/BaseTray.h"
+#include "Game/Scripts/Gameplay/BoardRules.h"
 #include "Game/Scripts/Gameplay/GamePiece.h"
 #include "Game/Scripts/Gameplay/LinePiece.h"
+#include "Game/Scripts/Gameplay/Player.h"
 
 Engine::Vector3 PieceLine::Slot(int i) const { return {0, 0, _spacing * static_cast<float>(i)}; }
 
 bool PieceLine::Matches(const LinePiece& passenger, const GamePiece& vehicle) {
-    return passenger.thisColor == vehicle.thisColor || (vehicle._twoColors && passenger.thisColor == vehicle.secondColor);
+    return BoardRules::Matches(passenger.thisColor, vehicle.thisColor,
+                               vehicle._twoColors ? std::optional(vehicle.secondColor) : std::nullopt);
 }
 
 void PieceLine::Start() {
@@ -40,15 +45,39 @@ void PieceLine::UpdateLine() {
             p->gameObject().SetActive(true);
             p->PlayAnim("LinePieceAppear");
         }
+    // Once the queue has moved up, the boarding rules run again (one call an advance).
+    bool watched = false;
     for (int i = 0; i < _length && i < count; ++i) {
         LinePiece* p = _linedPieces[i].Get();
         if (!p) continue;
-        Engine::TransformTweens::MoveLocal(p->transform(), Slot(i), _updateSpeed)
-            .SetEase(Engine::Ease::Linear)
-            .OnComplete([this] { CheckFirstPiece(0); });
+        Engine::Tween move =
+            Engine::TransformTweens::MoveLocal(p->transform(), Slot(i), _updateSpeed).SetEase(Engine::Ease::Linear);
+        if (watched) continue;
+        watched = true;
+        ++_advancing;
+        move.OnComplete([this] {
+            --_advancing;
+            if (Player* player = Player::Instance.Get())
+                player->CheckLines();
+            else
+                CheckFirstPiece(0);
+        });
     }
     for (int i = _length; i < count; ++i)
         if (LinePiece* p = _linedPieces[i].Get()) p->gameObject().SetActive(false);
+}
+
+void PieceLine::SendToVehicle(LinePiece* passenger, GamePiece* vehicle, float delay) {
+    auto at = std::find_if(_linedPieces.begin(), _linedPieces.end(),
+                           [passenger](const Engine::Ref<LinePiece>& p) { return p.Get() == passenger; });
+    if (at != _linedPieces.end()) _linedPieces.erase(at);
+    vehicle->_containedPieces.emplace_back(passenger);
+    if (!passenger->gameObject().activeSelf()) {
+        passenger->transform().SetLocalPosition(Slot(_length));
+        passenger->gameObject().SetActive(true);
+        passenger->PlayAnim("LinePieceAppear");
+    }
+    passenger->MovePiece(vehicle, delay, false);
 }
 
 void PieceLine::CheckFirstPiece(float passDelay) {
@@ -59,9 +88,7 @@ void PieceLine::CheckFirstPiece(float passDelay) {
         LinePiece* front = _linedPieces.front().Get();
         if (!front || !Matches(*front, *v)) continue;
         if (v->_contains() >= v->_capacity || !v->onBase) continue;
-        v->_containedPieces.emplace_back(front);
-        front->MovePiece(v, passDelay, false);
-        _linedPieces.erase(_linedPieces.begin());
+        SendToVehicle(front, v, passDelay);
         UpdateLine();
     }
 }

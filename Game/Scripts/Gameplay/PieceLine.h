@@ -24,6 +24,12 @@ public:
     // False only when the front passenger could board a parked candidate now.
     bool NoMatchingPiece() const;
     void UpdateLine();
+    // `passenger` leaves the queue for a seat in `vehicle` and walks over
+    // after `delay` seconds; one waiting out of sight steps in just behind the
+    // last visible slot first. The caller moves the queue up (UpdateLine).
+    void SendToVehicle(LinePiece* passenger, GamePiece* vehicle, float delay);
+    // The queue is moving up a slot: boarding goes on when it has.
+    bool Advancing() const { return _advancing > 0; }
 
     // A passenger boards a vehicle of its colour, or of the vehicle's second
     // colour when it has two.
@@ -34,4 +40,6 @@ protected:
 
 private:
     Engine::Vector3 Slot(int i) const;
+
+    int _advancing = 0;
 };

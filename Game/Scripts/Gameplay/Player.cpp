@@ -15,6 +15,7 @@
 #include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Core/PlayerPrefsManager.h"
 #include "Game/Scripts/Gameplay/BaseTray.h"
+#include "Game/Scripts/Gameplay/BoardRules.h"
 #include "Game/Scripts/Gameplay/GamePiece.h"
 #include "Game/Scripts/Gameplay/GridCell.h"
 #include "Game/Scripts/Gameplay/LinePiece.h"
@@ -317,17 +318,58 @@ Level* OpenLevel() {
 }  // namespace
 
 void Player::CheckLines() {
+    BoardQueues();
     bool none = true;
-    // By index: boarding may end the level, but never changes this list.
-    for (size_t i = 0; i < _playingLines.size(); ++i) {
-        PieceLine* line = _playingLines[i].Get();
-        if (!line) continue;
-        line->CheckFirstPiece(static_cast<float>(i) * kQueueDelay);
-        none = none && line->NoMatchingPiece();
-    }
+    for (size_t i = 0; i < _playingLines.size(); ++i)
+        if (PieceLine* line = _playingLines[i].Get()) none = none && line->NoMatchingPiece();
     BaseTray* tray = BaseTray::Instance.Get();
     if (none && tray && tray->FreeTrayCells() == 0 && tray->NoFullPieces())
         if (Level* level = OpenLevel()) level->Lose();
+}
+
+void Player::BoardQueues() {
+    BaseTray* tray = BaseTray::Instance.Get();
+    if (!tray) return;
+    std::vector<BoardRules::TraySlot> slots = tray->Snapshot();
+    std::vector<BoardRules::Queue> queues(_playingLines.size());
+    std::vector<std::vector<LinePiece*>> waiting(_playingLines.size());
+    for (size_t q = 0; q < _playingLines.size(); ++q)
+        if (PieceLine* line = _playingLines[q].Get())
+            for (const auto& ref : line->_linedPieces)
+                if (LinePiece* p = ref.Get()) {
+                    waiting[q].push_back(p);
+                    queues[q].passengers.push_back(p->thisColor);
+                }
+    const std::vector<BoardRules::Boarding> plan = BoardRules::Board(slots, queues);
+    if (plan.empty()) return;
+    // Who sits where is settled now; the walks only show it. Queue i sets
+    // off a tenth of a second after queue i - 1, and a queue's passengers
+    // follow one another at short intervals.
+    std::vector<int> sent(_playingLines.size(), 0);
+    for (const BoardRules::Boarding& b : plan) {
+        PieceLine* line = _playingLines[b.queue].Get();
+        GamePiece* vehicle = tray->baseContents[b.slot].contentTransform.Get();
+        LinePiece* passenger = waiting[b.queue][sent[b.queue]];
+        const float delay = static_cast<float>(b.queue) * kQueueDelay + static_cast<float>(sent[b.queue]) * kBoardingStagger;
+        line->SendToVehicle(passenger, vehicle, delay);
+        ++sent[b.queue];
+    }
+    for (size_t q = 0; q < _playingLines.size(); ++q)
+        if (sent[q] > 0)
+            if (PieceLine* line = _playingLines[q].Get()) line->UpdateLine();
+}
+
+bool Player::BoardSettled() const {
+    for (const auto& ref : _playingCells)
+        if (const GridCell* c = ref.Get())
+            if (const GamePiece* p = c->_placedPiece.Get(); p && p->InMotion()) return false;
+    if (const BaseTray* tray = baseTray.Get())
+        for (const auto& slot : tray->baseContents)
+            if (const GamePiece* p = slot.contentTransform.Get())
+                if (!p->onBase || p->InMotion() || p->_boarding || p->PiecesInside() != p->_contains()) return false;
+    for (const auto& ref : _playingLines)
+        if (const PieceLine* line = ref.Get(); line && line->Advancing()) return false;
+    return true;
 }
 
 void Player::RemoveFull(GamePiece* fullPiece) {

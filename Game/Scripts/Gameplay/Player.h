@@ -78,6 +78,9 @@ public:
     // the loss check: every usable base taken, every parked vehicle arrived
     // with seats to give, and no queue front able to board any of them.
     void CheckLines();
+    // Nothing on the board is under way: no vehicle driving, flying, hopping
+    // or coming out of a tunnel, nobody walking to a seat, no queue moving up.
+    bool BoardSettled() const;
     // A full vehicle has departed; the last of the starting ones wins.
     void RemoveFull(GamePiece* fullPiece);
     // Fills the parked vehicle that most passengers anywhere in the queues
@@ -97,6 +100,8 @@ public:
 
     // Queue i starts boarding this many seconds after queue i - 1.
     static constexpr float kQueueDelay = 0.1f;
+    // Passengers of one queue boarding in one go set off this far apart.
+    static constexpr float kBoardingStagger = 0.12f;
 
     // The column check's box: a segment 40 units long across the board's rows.
     static constexpr Engine::Vector3 kColumnHalfExtents{0, 0, 20};
@@ -109,6 +114,9 @@ protected:
     void Update() override;
 
 private:
+    // Gives every seat that can be given now, by the board's rules, and
+    // sends the passengers walking.
+    void BoardQueues();
     void HandlePointer();
     void HandleRelease();
     void SendPair(GamePiece* tapped, GamePiece* partner);
