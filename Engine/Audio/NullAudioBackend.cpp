@@ -1,5 +1,6 @@
 #include "Engine/Audio/NullAudioBackend.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/Async/Task.h"
@@ -15,21 +16,33 @@ double NullAudioBackend::Voice::End() const {
 
 AudioBackend::VoiceId NullAudioBackend::Start(const std::shared_ptr<AudioClip>& clip, float gain, bool loop) {
     if (!clip) return 0;
-    voices_.push_back({clip, Async::Now(), -1, gain, loop});
-    return voices_.size();
+    if (voices_.size() >= kKeptVoices) ForgetQuietVoices();
+    voices_.push_back({clip, Async::Now(), -1, gain, loop, ++lastId_});
+    return lastId_;
+}
+
+void NullAudioBackend::ForgetQuietVoices() {
+    const double now = Async::Now();
+    std::erase_if(voices_, [now](const Voice& v) {
+        double end = v.End();
+        return end >= 0 && end <= now;
+    });
 }
 
 const NullAudioBackend::Voice* NullAudioBackend::Find(VoiceId id) const {
-    return id >= 1 && id <= voices_.size() ? &voices_[id - 1] : nullptr;
+    // Ids grow with every start, so the list stays sorted by id.
+    auto it = std::lower_bound(voices_.begin(), voices_.end(), id,
+                               [](const Voice& v, VoiceId wanted) { return v.id < wanted; });
+    return it != voices_.end() && it->id == id ? &*it : nullptr;
 }
 
 void NullAudioBackend::SetGain(VoiceId id, float gain) {
-    if (id >= 1 && id <= voices_.size()) voices_[id - 1].gain = gain;
+    if (auto* v = const_cast<Voice*>(Find(id))) v->gain = gain;
 }
 
 void NullAudioBackend::Stop(VoiceId id) {
     if (!IsPlaying(id)) return;
-    voices_[id - 1].stoppedAt = Async::Now();
+    const_cast<Voice*>(Find(id))->stoppedAt = Async::Now();
 }
 
 bool NullAudioBackend::IsPlaying(VoiceId id) const {
@@ -51,7 +64,7 @@ double NullAudioBackend::Position(VoiceId id) const {
 
 size_t NullAudioBackend::PlayingCount() const {
     size_t n = 0;
-    for (size_t i = 0; i < voices_.size(); ++i) n += IsPlaying(i + 1) ? 1 : 0;
+    for (const Voice& v : voices_) n += IsPlaying(v.id) ? 1 : 0;
     return n;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// Plays in silence and remembers every voice: the clip, when it started,
+// Plays in silence and remembers its voices: the clip, when it started,
 // when it ended or was stopped, and its gain when last set. Time is the
-// asynchronous clock, like every wait on a sound's end.
+// asynchronous clock, like every wait on a sound's end. A long headless run
+// starts voices for ever, so voices that have gone quiet are forgotten once
+// there are kKeptVoices of them; a voice still sounding is always kept.
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@ public:
         double stoppedAt = -1;  // -1 while not stopped
         float gain = 0;
         bool loop = false;
+        VoiceId id = 0;
         // When it stops sounding (stopped, or the clip ran out); -1 while a loop plays.
         double End() const;
     };
@@ -28,13 +31,18 @@ public:
     bool IsPlaying(VoiceId voice) const override;
     double Position(VoiceId voice) const override;
 
-    // Every voice ever started, in order; the VoiceId is its index + 1.
+    static constexpr size_t kKeptVoices = 1024;
+
+    // The voices remembered, in the order they started; ids count from 1.
     const std::vector<Voice>& voices() const { return voices_; }
     const Voice* Find(VoiceId voice) const;
     size_t PlayingCount() const;
 
 private:
+    void ForgetQuietVoices();
+
     std::vector<Voice> voices_;
+    VoiceId lastId_ = 0;
 };
 
 }  // namespace Engine

@@ -27,6 +27,19 @@ void JsonReader::ExpectArray() const {
     if (!node_->is_array()) Fail("a list");
 }
 
+void JsonReader::ExpectFields(std::initializer_list<std::string_view> known) const {
+    ExpectObject();
+    for (auto it = node_->begin(); it != node_->end(); ++it) {
+        bool ok = false;
+        for (std::string_view k : known) ok = ok || it.key() == k;
+        if (ok) continue;
+        std::string list;
+        for (std::string_view k : known) list += (list.empty() ? "" : ", ") + std::string(k);
+        std::string sub = path_.empty() ? it.key() : path_ + "." + it.key();
+        throw ResourceError(file_ + ": " + sub + ": unknown field, expected one of " + list);
+    }
+}
+
 bool JsonReader::Has(std::string_view key) const {
     if (!node_->is_object()) return false;
     auto it = node_->find(key);
@@ -75,6 +88,28 @@ int JsonReader::Int() const {
                                        node_->get<int64_t>() > std::numeric_limits<int>::max()))
         Fail("a 32-bit whole number");
     return static_cast<int>(node_->get<int64_t>());
+}
+
+namespace {
+std::string Number(double v) {
+    std::string s = std::to_string(v);
+    // 0.500000 -> 0.5, 60.000000 -> 60
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+}  // namespace
+
+float JsonReader::FloatIn(float min, float max) const {
+    float v = Float();
+    if (v < min || v > max) Fail("a number from " + Number(min) + " to " + Number(max));
+    return v;
+}
+
+int JsonReader::IntIn(int min, int max) const {
+    int v = Int();
+    if (v < min || v > max) Fail("a whole number from " + std::to_string(min) + " to " + std::to_string(max));
+    return v;
 }
 
 bool JsonReader::Bool() const {

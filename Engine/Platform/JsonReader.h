@@ -4,6 +4,7 @@
 //   assets/Settings/Settings Facade.json: _cameraSettings._cameraSwitchSpeed:
 //   expected a number, found "fast"
 // Every failure throws ResourceError.
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,10 +36,16 @@ public:
 
     void ExpectObject() const;
     void ExpectArray() const;
+    // This object, refusing any member not named in `known`: a misspelt
+    // field would otherwise be ignored and its default used without a word.
+    void ExpectFields(std::initializer_list<std::string_view> known) const;
     float Float() const;
     int Int() const;
     bool Bool() const;
     std::string String() const;
+    // A number within [min, max], both ends included.
+    float FloatIn(float min, float max) const;
+    int IntIn(int min, int max) const;
 
     // Shorthands for a member with a default when it is absent.
     float Float(std::string_view key, float fallback) const;

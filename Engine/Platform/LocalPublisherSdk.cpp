@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "Engine/Platform/JsonText.h"
 #include "Engine/Time/Time.h"
 
 namespace Engine {
@@ -45,9 +46,22 @@ void LocalPublisherSdk::Report(const char* event, LevelKind kind, int64_t level,
                            {"level", level},
                            {"text", text},
                            {"time", Time::unscaledTimeAsDouble()}};
+    if (events_.size() >= 2 * kKeptEvents) events_.erase(events_.begin(), events_.begin() + kKeptEvents);
     events_.push_back(line);
     if (!logFile_.empty()) {
+        // A run killed in the middle of a line left it without its end: this
+        // report starts on a line of its own, so the broken one is all that is lost.
+        bool newLine = false;
+        if (!tailChecked_) {
+            tailChecked_ = true;
+            std::ifstream tail(logFile_, std::ios::binary | std::ios::ate);
+            if (tail && tail.tellg() > 0) {
+                tail.seekg(-1, std::ios::end);
+                newLine = tail.get() != '\n';
+            }
+        }
         std::ofstream out(logFile_, std::ios::binary | std::ios::app);
+        if (newLine) out << "\n";
         out << line.dump() << "\n";
         out.flush();
         if (!out && !complained_) {
@@ -64,9 +78,9 @@ std::vector<nlohmann::json> LocalPublisherSdk::ReadLog(const std::filesystem::pa
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty()) continue;
-        nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
         // A line cut short by a crash is skipped; the rest still reads.
-        if (!j.is_discarded()) out.push_back(std::move(j));
+        JsonText::Failure failure;
+        if (auto j = JsonText::Parse(line, failure)) out.push_back(std::move(*j));
     }
     return out;
 }

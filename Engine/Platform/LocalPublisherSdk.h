@@ -31,7 +31,9 @@ public:
     void LevelCompleted(LevelKind kind, int64_t level, Callback callback, const std::string& text) override;
     void LevelFailed(LevelKind kind, int64_t level, Callback callback, const std::string& text) override;
 
-    // The reports of this run, oldest first.
+    // The reports of this run, oldest first: the last kKeptEvents at least,
+    // never more than twice as many, so a long run does not keep them all.
+    static constexpr size_t kKeptEvents = 256;
     const std::vector<nlohmann::json>& events() const { return events_; }
     const std::filesystem::path& logFile() const { return logFile_; }
 
@@ -47,6 +49,7 @@ private:
     std::vector<nlohmann::json> events_;
     bool ready_ = false;
     bool complained_ = false;
+    bool tailChecked_ = false;
 };
 
 }  // namespace Engine

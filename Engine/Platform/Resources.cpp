@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "Engine/Platform/JsonText.h"
+
 namespace Engine {
 
 namespace {
@@ -41,16 +43,9 @@ nlohmann::json Resources::LoadJsonFile(const std::filesystem::path& file) {
     ss << in.rdbuf();
     if (!in && !in.eof()) throw ResourceError(file.string() + ": cannot be read");
     const std::string text = ss.str();
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // The parser's own words already say where (line and column);
-        // drop its exception prefix.
-        std::string what = e.what();
-        if (what.starts_with("[json.exception"))
-            if (auto p = what.find("] "); p != std::string::npos) what = what.substr(p + 2);
-        throw ResourceError(file.string() + ": invalid JSON, " + what);
-    }
+    JsonText::Failure failure;
+    if (auto doc = JsonText::Parse(text, failure)) return std::move(*doc);
+    throw ResourceError(file.string() + ": " + failure.Text());
 }
 
 }  // namespace Engine

@@ -14,10 +14,10 @@ std::unique_ptr<PrefsStore>& Current() {
 }
 }  // namespace
 
-bool Prefs::Open(const std::filesystem::path& directory, std::string& error) {
+bool Prefs::Open(const std::filesystem::path& directory, std::string& error, std::span<const PrefsStore::Range> ranges) {
     // Release our own hold on a directory before opening it again.
     if (Current()->persistent() && Current()->directory() == directory) Current() = std::make_unique<PrefsStore>();
-    auto store = PrefsStore::Open(directory, error);
+    auto store = PrefsStore::Open(directory, error, ranges);
     if (!store) return false;
     Current() = std::move(store);
     return true;

@@ -16,7 +16,9 @@ public:
     // Replaces the current store with the one in `directory`. On failure
     // `error` holds the reason and the current store stays, unless it was
     // the one on that same directory (it lets go first, so it can reload).
-    static bool Open(const std::filesystem::path& directory, std::string& error);
+    // Saved values outside `ranges` are dropped on the way (see PrefsStore).
+    static bool Open(const std::filesystem::path& directory, std::string& error,
+                     std::span<const PrefsStore::Range> ranges = {});
     // Replaces the current store with an empty one in memory (and releases
     // the save directory of the previous one).
     static void UseMemory();

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -13,6 +15,8 @@
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "Engine/Platform/JsonText.h"
 
 namespace Engine {
 
@@ -48,9 +52,42 @@ fs::path BackupName(const fs::path& file) {
     std::error_code ec;
     for (int i = 2; fs::exists(candidate, ec); ++i) {
         candidate = base;
-        candidate += "-" + std::to_string(i);
+        candidate += "-";
+        candidate += std::to_string(i);
     }
     return candidate;
+}
+
+// The text with every number beyond a double's range turned into a string of
+// its digits; everything else, strings included, stays as it is.
+std::string QuoteHugeNumbers(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool inString = false;
+    for (size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (inString) {
+            out += c;
+            if (c == '\\' && i + 1 < text.size()) out += text[++i];
+            else if (c == '"') inString = false;
+            ++i;
+        } else if (c == '"') {
+            inString = true;
+            out += c;
+            ++i;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            size_t end = i + 1;
+            while (end < text.size() && std::strchr("0123456789+-.eE", text[end])) ++end;
+            const std::string number(text.substr(i, end - i));
+            const double v = std::strtod(number.c_str(), nullptr);
+            out += std::isfinite(v) ? number : "\"" + number + "\"";
+            i = end;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
 }
 
 // The process id written into the lock file by its holder, or 0.
@@ -74,7 +111,8 @@ PrefsStore::~PrefsStore() {
 
 fs::path PrefsStore::file() const { return persistent() ? directory_ / kFileName : fs::path(); }
 
-std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& directory, std::string& error) {
+std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& directory, std::string& error,
+                                             std::span<const Range> ranges) {
     std::error_code ec;
     fs::create_directories(directory, ec);
     if (ec || !fs::is_directory(directory, ec)) {
@@ -109,11 +147,11 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& directory, std::str
     auto store = std::unique_ptr<PrefsStore>(new PrefsStore());
     store->directory_ = directory;
     store->lockFd_ = fd;
-    store->Load();
+    store->Load(ranges);
     return store;
 }
 
-void PrefsStore::Load() {
+void PrefsStore::Load(std::span<const Range> ranges) {
     const fs::path path = file();
     std::error_code ec;
     // A temporary file left by a write that never reached its rename holds
@@ -129,9 +167,19 @@ void PrefsStore::Load() {
         ss << in.rdbuf();
         text = ss.str();
     }
+    std::vector<std::string> bad;
     if (!in && !in.eof()) {
         reason = "it cannot be read";
-    } else if (Parse(text, values_, reason)) {
+    } else if (Parse(text, values_, reason, &bad)) {
+        for (const Range& r : ranges) {
+            auto it = values_.find(r.key);
+            if (it == values_.end() || (it->second >= r.min && it->second <= r.max)) continue;
+            bad.push_back("values." + std::string(r.key) + ": expected " + std::to_string(r.min) + " to " +
+                          std::to_string(r.max) + ", got " + std::to_string(it->second));
+            values_.erase(it);
+        }
+        if (bad.empty()) return;
+        KeepGoodValues(path, bad);
         return;
     }
     values_.clear();
@@ -147,14 +195,34 @@ void PrefsStore::Load() {
                  path.c_str(), reason.c_str(), backup_.c_str());
 }
 
-bool PrefsStore::Parse(std::string_view text, std::map<std::string, int32_t, std::less<>>& values, std::string& reason) {
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        reason = text.empty() ? "the file is empty" : "not valid JSON at byte " + std::to_string(e.byte);
+void PrefsStore::KeepGoodValues(const fs::path& path, const std::vector<std::string>& bad) {
+    std::string list;
+    for (const auto& b : bad) list += (list.empty() ? "" : "; ") + b;
+    std::error_code ec;
+    backup_ = BackupName(path);
+    fs::copy_file(path, backup_, ec);
+    if (ec) backup_.clear();
+    // The good values go back to the file at once, so the next start reads
+    // them without the bad ones and says nothing more.
+    Save();
+    std::fprintf(stderr, "Saved progress in %s has values the game cannot use (%s); %s%s, those keys start from their defaults\n",
+                 path.c_str(), list.c_str(), backup_.empty() ? "could not keep a copy" : "kept a copy as ",
+                 backup_.c_str());
+}
+
+bool PrefsStore::Parse(std::string_view text, std::map<std::string, int32_t, std::less<>>& values, std::string& reason,
+                       std::vector<std::string>* badValues) {
+    JsonText::Failure failure;
+    std::optional<nlohmann::json> document = JsonText::Parse(text, failure);
+    // A number too large for any reader (1e999) is one bad value like a
+    // text would be: read it as its text, so only its key is lost.
+    if (!document && failure.message == JsonText::kNumberOutOfRange)
+        document = JsonText::Parse(QuoteHugeNumbers(text), failure);
+    if (!document) {
+        reason = text.empty() ? "the file is empty" : failure.Text();
         return false;
     }
+    const nlohmann::json& doc = *document;
     if (!doc.is_object()) {
         reason = "expected a JSON object";
         return false;
@@ -186,8 +254,10 @@ bool PrefsStore::Parse(std::string_view text, std::map<std::string, int32_t, std
             ok = n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max();
         }
         if (!ok) {
-            reason = "values." + it.key() + ": expected a 32-bit integer";
-            return false;
+            std::string found = v.dump();
+            if (found.size() > 40) found = found.substr(0, 37) + "...";
+            if (badValues) badValues->push_back("values." + it.key() + ": expected a 32-bit integer, got " + found);
+            continue;
         }
         parsed[it.key()] = static_cast<int32_t>(n);
     }

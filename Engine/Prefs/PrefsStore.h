@@ -10,7 +10,10 @@
 // A file that cannot be read back (cut short, garbage, someone else's file)
 // is renamed aside as a backup, one line on stderr says so, and the store
 // starts from no values, so every reader gets its default and the game goes
-// on.
+// on. A file that reads but holds some values the game cannot use (not a
+// 32-bit integer, outside the range the owner gives for its key) loses only
+// those: a copy of the file is kept as the backup, one line names the keys,
+// and the good values stay.
 //
 // Only one running game may own a save directory: the store holds an advisory
 // lock (flock) on a lock file beside the values for as long as it is open,
@@ -22,7 +25,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -36,6 +41,13 @@ public:
     static constexpr const char* kFormat = "commute-prefs";
     static constexpr int kVersion = 1;
 
+    // The values a key may hold; a saved value outside is dropped on open.
+    struct Range {
+        std::string_view key;
+        int32_t min;
+        int32_t max;
+    };
+
     // A store that lives in memory only (tests, runs without a save directory).
     PrefsStore();
     ~PrefsStore();
@@ -46,7 +58,8 @@ public:
     // failure (another game holds the directory, it cannot be created or
     // locked) returns null and sets `error` to one line naming the directory.
     // A damaged file is not a failure: it is backed up and reported on stderr.
-    static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& directory, std::string& error);
+    static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& directory, std::string& error,
+                                            std::span<const Range> ranges = {});
 
     bool HasKey(std::string_view key) const;
     int GetInt(std::string_view key, int defaultValue = 0) const;
@@ -61,13 +74,16 @@ public:
     const std::filesystem::path& backup() const { return backup_; }
 
     // Parses the contents of a saved file. Returns false with `reason` set
-    // when they are not a store this game wrote.
-    static bool Parse(std::string_view text, std::map<std::string, int32_t, std::less<>>& values, std::string& reason);
+    // when they are not a store this game wrote. A value that is not a 32-bit
+    // integer is left out and described in `badValues`, one entry a key.
+    static bool Parse(std::string_view text, std::map<std::string, int32_t, std::less<>>& values, std::string& reason,
+                      std::vector<std::string>* badValues = nullptr);
     static std::string Serialize(const std::map<std::string, int32_t, std::less<>>& values);
 
 private:
-    void Load();
+    void Load(std::span<const Range> ranges);
     void Save();
+    void KeepGoodValues(const std::filesystem::path& path, const std::vector<std::string>& bad);
 
     std::map<std::string, int32_t, std::less<>> values_;
     std::filesystem::path directory_;

@@ -1,5 +1,7 @@
 #include "Game/App/CommandLine.h"
 
+#include "Game/Scripts/Core/PlayerPrefsManager.h"
+
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <limits>
@@ -15,11 +17,12 @@ struct BadValue : std::runtime_error {
 };
 
 template <class Int>
-Int ParseWhole(const std::string& option, const std::string& text, Int min) {
+Int ParseWhole(const std::string& option, const std::string& text, Int min, Int max = std::numeric_limits<Int>::max()) {
     Int value{};
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty() || value < min)
-        throw BadValue(option + ": expected a whole number of " + std::to_string(min) + " or more, got '" + text + "'");
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty() || value < min || value > max)
+        throw BadValue(option + ": expected a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+                       ", got '" + text + "'");
     return value;
 }
 
@@ -110,7 +113,7 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv) {
         o.saveDir = saveDir;
         o.scriptFile = script;
         o.screenshotFile = screenshot;
-        if (app.count("--start-level")) o.startLevel = ParseWhole<int>("--start-level", startLevel, 0);
+        if (app.count("--start-level")) o.startLevel = ParseWhole<int>("--start-level", startLevel, 0, PlayerPrefsManager::kMaxLevelIndex);
         if (app.count("--seed")) o.seed = ParseWhole<uint64_t>("--seed", seed, 0);
         if (app.count("--frames")) o.frames = ParseWhole<int64_t>("--frames", frames, 0);
         if (app.count("--window")) ParseWindow(window, o.windowWidth, o.windowHeight);

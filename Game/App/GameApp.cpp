@@ -113,7 +113,7 @@ int GameApp::Run() {
     }
     // Another game on the same folder, or a folder we may not write: refused
     // before anything starts, so saved progress is never shared.
-    if (!Engine::Prefs::Open(options_.saveDir, error)) {
+    if (!Engine::Prefs::Open(options_.saveDir, error, PlayerPrefsManager::kRanges)) {
         Say(error);
         return kExitFailure;
     }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/Platform/JsonText.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Light.h"
@@ -63,11 +64,11 @@ std::shared_ptr<const Engine::AnimatorController> BoardScene::LoadStates(const s
     if (!in) throw ContentError(file.string(), "$", "expected a readable animation file");
     std::stringstream text;
     text << in.rdbuf();
+    Engine::JsonText::Failure failure;
+    std::optional<nlohmann::json> doc = Engine::JsonText::Parse(text.str(), failure);
+    if (!doc) throw ContentError(file.string(), failure.path, failure.message);
     try {
-        return std::make_shared<Engine::AnimatorController>(
-            Engine::AnimatorController::FromJson(nlohmann::json::parse(text.str())));
-    } catch (const nlohmann::json::parse_error&) {
-        throw ContentError(file.string(), "$", "expected valid JSON");
+        return std::make_shared<Engine::AnimatorController>(Engine::AnimatorController::FromJson(*doc));
     } catch (const std::runtime_error& e) {
         // The animation reader names the path and the expectation already.
         std::string m = e.what();

@@ -100,7 +100,7 @@ void GameManager::FinishLevel(bool success, bool withoutTransition) {
     UIState state = UIState::Lose;
     if (success) {
         PlayerPrefsManager::SetLevelIndex(PlayerPrefsManager::LevelIndex() + 1);
-        PlayerPrefsManager::SetCoins(PlayerPrefsManager::Coins() + _coinsAddByLvl);
+        PlayerPrefsManager::AddCoins(_coinsAddByLvl);
         state = UIState::Finish;
     }
     if (!withoutTransition) {
@@ -153,7 +153,7 @@ void GameManager::StartByIndex(int index) {
 }
 
 void GameManager::TopUpWithUIRefresh(int amount) {
-    PlayerPrefsManager::SetCoins(PlayerPrefsManager::Coins() + amount);
+    PlayerPrefsManager::AddCoins(amount);
     if (UICoins* coins = UICoins::Instance.Get()) coins->UpdateText();
     if (UIManager* ui = UIManager::Instance.Get())
         if (UIUpgrade* upgrade = ui->ElementByType<UIUpgrade>()) upgrade->UpdateVisual();

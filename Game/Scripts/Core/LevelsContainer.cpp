@@ -9,6 +9,9 @@ const Engine::Prefab* LevelsContainer::GetLevelTemplate(int lvl) {
     SetLevelPalettes(lvl);
     const int t = static_cast<int>(_listTutors.size());
     const int n = static_cast<int>(_listLevels.size());
+    // The saved index is never negative; should one come through anyway,
+    // the game starts over rather than read before the list.
+    lvl = std::max(lvl, 0);
     if (lvl < t) return &_listTutors[lvl];
     if (n <= 0) return nullptr;
     return &_listLevels[(lvl - t) % n];

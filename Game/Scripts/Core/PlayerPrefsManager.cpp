@@ -1,5 +1,8 @@
 #include "Game/Scripts/Core/PlayerPrefsManager.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "Engine/Prefs/Prefs.h"
 
 namespace {
@@ -9,6 +12,11 @@ bool ReadFlag(const char* key, bool fallback) {
     return Engine::Prefs::GetInt(key) == 1;
 }
 void WriteFlag(const char* key, bool value) { Engine::Prefs::SetInt(key, value ? 1 : 0); }
+
+// Writes a count within its documented range.
+void WriteCount(const char* key, int64_t value, int max) {
+    Engine::Prefs::SetInt(key, static_cast<int>(std::clamp<int64_t>(value, 0, max)));
+}
 
 const char* BoosterKey(int booster) {
     switch (booster) {
@@ -22,10 +30,11 @@ const char* BoosterKey(int booster) {
 }  // namespace
 
 int PlayerPrefsManager::LevelIndex() { return Engine::Prefs::GetInt(kLevelKey, 0); }
-void PlayerPrefsManager::SetLevelIndex(int value) { Engine::Prefs::SetInt(kLevelKey, value); }
+void PlayerPrefsManager::SetLevelIndex(int value) { WriteCount(kLevelKey, value, kMaxLevelIndex); }
 
 int PlayerPrefsManager::Coins() { return Engine::Prefs::GetInt(kCoinsKey, 0); }
-void PlayerPrefsManager::SetCoins(int value) { Engine::Prefs::SetInt(kCoinsKey, value); }
+void PlayerPrefsManager::SetCoins(int value) { WriteCount(kCoinsKey, value, kMaxCoins); }
+void PlayerPrefsManager::AddCoins(int amount) { WriteCount(kCoinsKey, int64_t{Coins()} + amount, kMaxCoins); }
 
 bool PlayerPrefsManager::HapticEnabled() { return ReadFlag(kHapticEnabledKey, true); }
 void PlayerPrefsManager::SetHapticEnabled(bool value) { WriteFlag(kHapticEnabledKey, value); }
@@ -40,7 +49,7 @@ bool PlayerPrefsManager::ColorBlindMode() { return ReadFlag(kColorBlindModeKey, 
 void PlayerPrefsManager::SetColorBlindMode(bool value) { WriteFlag(kColorBlindModeKey, value); }
 
 int PlayerPrefsManager::UpgradeElement() { return Engine::Prefs::GetInt(kUpgradeElementKey, 0); }
-void PlayerPrefsManager::SetUpgradeElement(int value) { Engine::Prefs::SetInt(kUpgradeElementKey, value); }
+void PlayerPrefsManager::SetUpgradeElement(int value) { WriteCount(kUpgradeElementKey, value, kMaxUpgradeElement); }
 
 bool PlayerPrefsManager::ReachedGoalsTutorial() { return ReadFlag(kReachedGoalsTutorialKey, true); }
 void PlayerPrefsManager::SetReachedGoalsTutorial(bool value) { WriteFlag(kReachedGoalsTutorialKey, value); }
@@ -59,7 +68,7 @@ int PlayerPrefsManager::BoosterUses(int booster) {
     return key ? Engine::Prefs::GetInt(key, 0) : 0;
 }
 void PlayerPrefsManager::SetBoosterUses(int booster, int value) {
-    if (const char* key = BoosterKey(booster)) Engine::Prefs::SetInt(key, value);
+    if (const char* key = BoosterKey(booster)) WriteCount(key, value, kMaxBoosterUses);
 }
 
 void PlayerPrefsManager::DeleteAll() { Engine::Prefs::DeleteAll(); }

@@ -7,7 +7,10 @@
 // static: code that runs before the object exists, or in a test without a
 // scene, reads the same values. The object itself is the scene's single
 // saved-progress manager and registers as `Instance`.
+#include <array>
+
 #include "Engine/Core/Event.h"
+#include "Engine/Prefs/PrefsStore.h"
 #include "Engine/Scene/Component.h"
 
 class PlayerPrefsManager : public Engine::Component {
@@ -29,6 +32,25 @@ public:
     // and passenger so the colours can be told apart without seeing them.
     static constexpr const char* kColorBlindModeKey = "ColorBlindMode";
 
+    // The largest values kept. Writes beyond them stop there (a win at the
+    // last level index stays on it, coins stop growing), and a saved value
+    // outside is dropped on start for its default, so no count wraps round
+    // and the road and the counters always have a place to draw.
+    static constexpr int kMaxLevelIndex = 99999;
+    static constexpr int kMaxCoins = 999999999;
+    static constexpr int kMaxBoosterUses = 999;
+    static constexpr int kMaxUpgradeElement = 999;
+    // The switches keep any number: only 1 reads as on.
+    static constexpr std::array<Engine::PrefsStore::Range, 7> kRanges = {{
+        {kLevelKey, 0, kMaxLevelIndex},
+        {kCoinsKey, 0, kMaxCoins},
+        {kUpgradeElementKey, 0, kMaxUpgradeElement},
+        {kBooster1UsesKey, 0, kMaxBoosterUses},
+        {kBooster2UsesKey, 0, kMaxBoosterUses},
+        {kBooster3UsesKey, 0, kMaxBoosterUses},
+        {kBooster4UsesKey, 0, kMaxBoosterUses},
+    }};
+
     // Raised with the new value on every write of SoundEnabled, changed or not.
     static inline Engine::Event<bool> SoundEnabledChanged;
 
@@ -36,6 +58,8 @@ public:
     static void SetLevelIndex(int value);
     static int Coins();
     static void SetCoins(int value);
+    // Coins plus `amount` (which may be negative), kept within 0 to kMaxCoins.
+    static void AddCoins(int amount);
     static bool HapticEnabled();
     static void SetHapticEnabled(bool value);
     static bool SoundEnabled();

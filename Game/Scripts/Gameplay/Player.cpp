@@ -112,7 +112,7 @@ void Player::ReCheckAllPaths() {
 
 void Player::InitSet(int initCoins, int startTrayCells) {
     // Levels hand over no coins; only a change is written to the saved balance.
-    if (initCoins != 0) PlayerPrefsManager::SetCoins(PlayerPrefsManager::Coins() + initCoins);
+    if (initCoins != 0) PlayerPrefsManager::AddCoins(initCoins);
     if (BaseTray* tray = baseTray.Get()) {
         tray->_baseAmount = startTrayCells;
         tray->Init();

@@ -6,9 +6,10 @@ using Engine::JsonReader;
 
 BounceConfiguration BounceConfiguration::FromJson(const JsonReader& j) {
     BounceConfiguration c;
-    c.Duration = j["Duration"].Float();
+    j.ExpectFields({"Duration", "Punch", "Vibrato", "Elasticity"});
+    c.Duration = TuningReaders::Seconds(j["Duration"]);
     c.Punch = TuningReaders::Vector3(j["Punch"]);
-    c.Vibrato = j.Int("Vibrato", 10);
-    c.Elasticity = j.Float("Elasticity", 1.0f);
+    if (auto v = j.Optional("Vibrato")) c.Vibrato = v->IntIn(0, TuningReaders::kMaxVibrato);
+    if (auto e = j.Optional("Elasticity")) c.Elasticity = e->FloatIn(0.0f, 1.0f);
     return c;
 }

@@ -6,7 +6,8 @@ using Engine::JsonReader;
 
 FadeConfiguration FadeConfiguration::FromJson(const JsonReader& j) {
     FadeConfiguration c;
-    c.Duration = j["Duration"].Float();
+    j.ExpectFields({"Duration", "TargetAlpha", "Curve"});
+    c.Duration = TuningReaders::Seconds(j["Duration"]);
     JsonReader alpha = j["TargetAlpha"];
     c.TargetAlpha = alpha.Int();
     if (c.TargetAlpha != 0 && c.TargetAlpha != 1) alpha.Fail("0 (transparent) or 1 (opaque)");

@@ -6,10 +6,11 @@ using Engine::JsonReader;
 
 FadeWithScaleConfiguration FadeWithScaleConfiguration::FromJson(const JsonReader& j) {
     FadeWithScaleConfiguration c;
-    c.Delay = j["Delay"].Float();
-    c.Duration = j["Duration"].Float();
-    c.FromAlpha = j["FromAlpha"].Float();
-    c.ToAlpha = j["ToAlpha"].Float();
+    j.ExpectFields({"Delay", "Duration", "FromAlpha", "ToAlpha", "FromScale", "ToScale", "Ease"});
+    c.Delay = TuningReaders::Seconds(j["Delay"]);
+    c.Duration = TuningReaders::Seconds(j["Duration"]);
+    c.FromAlpha = TuningReaders::Alpha(j["FromAlpha"]);
+    c.ToAlpha = TuningReaders::Alpha(j["ToAlpha"]);
     c.FromScale = TuningReaders::Vector3(j["FromScale"]);
     c.ToScale = TuningReaders::Vector3(j["ToScale"]);
     c.Ease = TuningReaders::Ease(j["Ease"]);

@@ -6,7 +6,8 @@ using Engine::JsonReader;
 
 SmoothingConfiguration SmoothingConfiguration::FromJson(const JsonReader& j) {
     SmoothingConfiguration c;
-    c.Duration = j["Duration"].Float();
+    j.ExpectFields({"Duration", "Ease"});
+    c.Duration = TuningReaders::Seconds(j["Duration"]);
     c.Ease = TuningReaders::Ease(j["Ease"]);
     return c;
 }

@@ -2,6 +2,10 @@
 
 using Engine::JsonReader;
 
+float TuningReaders::Seconds(const JsonReader& json) { return json.FloatIn(0.0f, kMaxSeconds); }
+
+float TuningReaders::Alpha(const JsonReader& json) { return json.FloatIn(0.0f, 1.0f); }
+
 Engine::Ease TuningReaders::Ease(const JsonReader& json) {
     auto ease = Engine::ParseEase(json.String());
     if (!ease) json.Fail("the name of an ease (Linear, InSine, OutSine, InOutSine, ... InOutBounce)");
@@ -21,6 +25,17 @@ Engine::AnimationCurve TuningReaders::Curve(const JsonReader& json) {
     }
 }
 
-FloatRange TuningReaders::FloatRangeOf(const JsonReader& json) { return {json["From"].Float(), json["To"].Float()}; }
+FloatRange TuningReaders::FloatRangeOf(const JsonReader& json) {
+    json.ExpectFields({"From", "To"});
+    return {json["From"].Float(), json["To"].Float()};
+}
 
-IntRange TuningReaders::IntRangeOf(const JsonReader& json) { return {json["From"].Int(), json["To"].Int()}; }
+FloatRange TuningReaders::SecondsRangeOf(const JsonReader& json) {
+    json.ExpectFields({"From", "To"});
+    return {Seconds(json["From"]), Seconds(json["To"])};
+}
+
+IntRange TuningReaders::IntRangeOf(const JsonReader& json) {
+    json.ExpectFields({"From", "To"});
+    return {json["From"].Int(), json["To"].Int()};
+}

@@ -12,6 +12,15 @@
 
 class TuningReaders {
 public:
+    // Every duration and delay of the presentation, in seconds.
+    static constexpr float kMaxSeconds = 60.0f;
+    // Oscillations of a bounce or a shake; each one is a tween step.
+    static constexpr int kMaxVibrato = 100;
+
+    // A duration or delay: 0 to kMaxSeconds.
+    static float Seconds(const Engine::JsonReader& json);
+    // An opacity: 0 to 1.
+    static float Alpha(const Engine::JsonReader& json);
     static Engine::Ease Ease(const Engine::JsonReader& json);
     // [x, y, z]
     static Engine::Vector3 Vector3(const Engine::JsonReader& json);
@@ -19,5 +28,7 @@ public:
     static Engine::AnimationCurve Curve(const Engine::JsonReader& json);
     // {"From": 1, "To": 3}
     static FloatRange FloatRangeOf(const Engine::JsonReader& json);
+    // A FloatRange of durations, each end 0 to kMaxSeconds.
+    static FloatRange SecondsRangeOf(const Engine::JsonReader& json);
     static IntRange IntRangeOf(const Engine::JsonReader& json);
 };

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Platform/JsonText.h"
+
 using json = nlohmann::json;
 
 namespace {
@@ -60,12 +62,10 @@ BoardLayout BoardLayout::Load(const std::filesystem::path& path) {
 }
 
 BoardLayout BoardLayout::Parse(std::string_view text, const std::string& fileName) {
-    json root;
-    try {
-        root = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error&) {
-        throw ContentError(fileName, "$", "expected valid JSON");
-    }
+    Engine::JsonText::Failure failure;
+    std::optional<json> parsed = Engine::JsonText::Parse(text, failure);
+    if (!parsed) throw ContentError(fileName, failure.path, failure.message);
+    const json& root = *parsed;
     return FromJson(root, fileName);
 }
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Platform/JsonText.h"
 #include "Engine/Platform/Resources.h"
 #include "Game/Scripts/Levels/ContentError.h"
 #include "Game/Scripts/Palettes/PaletteHolder.h"
@@ -54,8 +55,10 @@ LevelCatalogue LevelCatalogue::Load(const std::filesystem::path& file) {
     if (!in) throw ContentError(file.string(), "$", "expected a readable catalogue file");
     std::stringstream text;
     text << in.rdbuf();
-    json root = json::parse(text.str(), nullptr, false);
-    if (root.is_discarded()) throw ContentError(file.string(), "$", "expected valid JSON");
+    Engine::JsonText::Failure failure;
+    std::optional<json> parsed = Engine::JsonText::Parse(text.str(), failure);
+    if (!parsed) throw ContentError(file.string(), failure.path, failure.message);
+    const json& root = *parsed;
     Reader r(file.string());
     if (!root.is_object()) r.Fail("$", "expected an object");
     for (auto it = root.begin(); it != root.end(); ++it) {

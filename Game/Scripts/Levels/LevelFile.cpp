@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <initializer_list>
 #include <map>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "Engine/Platform/JsonText.h"
 
 using json = nlohmann::json;
 using At = LevelFile::At;
@@ -17,6 +20,45 @@ namespace {
 std::string Quote(const json& v) {
     std::string s = v.dump();
     return s.size() > 40 ? s.substr(0, 37) + "..." : s;
+}
+
+// Whether a whole number of the document lies in [min, max], read without
+// narrowing first: 4294967296 must not pass as 0.
+bool Within(const json& v, int64_t min, int64_t max) {
+    if (v.is_number_unsigned()) return max >= 0 && v.get<uint64_t>() <= static_cast<uint64_t>(max);
+    const int64_t n = v.get<int64_t>();
+    return n >= min && n <= max;
+}
+
+std::string Short(float v) {
+    std::string s = std::to_string(v);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+
+// A board character as a designer can find it: printable ones as they are,
+// others by their Unicode code point (decoded from UTF-8 when they are one).
+std::string CharacterAt(const std::string& line, size_t col) {
+    const unsigned char c = static_cast<unsigned char>(line[col]);
+    if (c >= 0x20 && c < 0x7f) return "'" + std::string(1, static_cast<char>(c)) + "'";
+    uint32_t code = c;
+    int extra = c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : c >= 0xc0 ? 1 : 0;
+    if (c >= 0x80) code = extra == 3 ? c & 0x07 : extra == 2 ? c & 0x0f : c & 0x1f;
+    for (int i = 1; i <= extra; ++i) {
+        if (col + i >= line.size() || (static_cast<unsigned char>(line[col + i]) & 0xc0) != 0x80) {
+            extra = -1;
+            break;
+        }
+        code = (code << 6) | (static_cast<unsigned char>(line[col + i]) & 0x3f);
+    }
+    char buf[16];
+    if (c >= 0x80 && extra <= 0) {
+        std::snprintf(buf, sizeof buf, "0x%02X", c);
+        return "the byte " + std::string(buf) + ", which is not UTF-8";
+    }
+    std::snprintf(buf, sizeof buf, "U+%04X", code);
+    return "the character " + std::string(buf);
 }
 
 std::string AtText(At a) { return "[" + std::to_string(a.x) + ", " + std::to_string(a.y) + "]"; }
@@ -57,17 +99,29 @@ public:
 
     const json* Optional(const json& j, const char* key) const { return j.contains(key) ? &j.at(key) : nullptr; }
 
-    int Int(const json& j, const std::string& path, const char* key, int fallback) const {
+    int Int(const json& j, const std::string& path, const char* key, int fallback, int min, int max) const {
         const json* v = Optional(j, key);
         if (!v) return fallback;
         if (!v->is_number_integer()) Fail(path + "." + key, "expected a whole number, got " + Quote(*v));
+        if (!Within(*v, min, max))
+            Fail(path + "." + key, "expected a whole number from " + std::to_string(min) + " to " +
+                                       std::to_string(max) + ", got " + Quote(*v));
         return v->get<int>();
     }
-    float Number(const json& j, const std::string& path, const char* key, float fallback) const {
+    float Number(const json& j, const std::string& path, const char* key, float fallback, float min,
+                 float max) const {
         const json* v = Optional(j, key);
         if (!v) return fallback;
         if (!v->is_number()) Fail(path + "." + key, "expected a number, got " + Quote(*v));
-        return v->get<float>();
+        const double d = v->get<double>();
+        if (!(d >= min && d <= max))
+            Fail(path + "." + key, "expected a number from " + Short(min) + " to " + Short(max) + ", got " + Quote(*v));
+        return static_cast<float>(d);
+    }
+    // A list of at most `max` entries.
+    void AtMost(const json& list, const std::string& path, size_t max, const std::string& what) const {
+        if (list.size() > max)
+            Fail(path, "expected at most " + std::to_string(max) + " " + what + ", got " + std::to_string(list.size()));
     }
     bool Bool(const json& j, const std::string& path, const char* key, bool fallback) const {
         const json* v = Optional(j, key);
@@ -88,14 +142,23 @@ public:
     }
     Engine::Vector3 Vec3(const json& j, const std::string& path, const char* key) const {
         const json& v = j.at(key);
-        if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
-            Fail(path + "." + key, "expected three numbers [x, y, z], got " + Quote(v));
+        auto fits = [](const json& n) {
+            return n.is_number() && std::fabs(n.get<double>()) <= LevelFile::kMaxDistance;
+        };
+        if (!v.is_array() || v.size() != 3 || !fits(v[0]) || !fits(v[1]) || !fits(v[2]))
+            Fail(path + "." + key, "expected three numbers [x, y, z], each from -" + Short(LevelFile::kMaxDistance) +
+                                       " to " + Short(LevelFile::kMaxDistance) + ", got " + Quote(v));
         return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
     }
     At Cell(const json& j, const std::string& path, const char* key) const {
         const json* v = Optional(j, key);
         if (!v) Fail(path + "." + key, "expected a cell [column, row]");
-        if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number_integer() || !(*v)[1].is_number_integer())
+        // Coordinates beyond the largest board would name no cell anyway;
+        // refusing them here keeps them from wrapping into one that exists.
+        auto fits = [](const json& n) {
+            return n.is_number_integer() && Within(n, -LevelFile::kMaxColumns, LevelFile::kMaxColumns);
+        };
+        if (!v->is_array() || v->size() != 2 || !fits((*v)[0]) || !fits((*v)[1]))
             Fail(path + "." + key, "expected a cell [column, row] of two whole numbers, got " + Quote(*v));
         return {(*v)[0].get<int>(), (*v)[1].get<int>()};
     }
@@ -115,24 +178,9 @@ private:
 };
 
 json ParseJson(std::string_view text, const std::string& file) {
-    try {
-        return json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        // Point at the line and column, which is what an editor shows.
-        size_t byte = std::min<size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
-        int line = 1, column = 1;
-        for (size_t i = 0; i < byte; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        throw ContentError(file, "$",
-                           "expected valid JSON, the text breaks off at line " + std::to_string(line) + ", column " +
-                               std::to_string(column));
-    }
+    Engine::JsonText::Failure failure;
+    if (auto doc = Engine::JsonText::Parse(text, failure)) return std::move(*doc);
+    throw ContentError(file, failure.path, failure.message);
 }
 
 LevelFile::VehicleLook ReadLook(const Reader& r, const json& j, const std::string& p) {
@@ -190,15 +238,15 @@ LevelFile LevelFile::Parse(std::string_view text, const std::string& fileName) {
         if (!type) r.Fail("$.type", "expected a level type (None, Tutorial, Common, Bonus, Boss), got " + Quote(t));
         L.type = *type;
     }
-    L.moves = r.Int(root, "$", "moves", 5);
+    L.moves = r.Int(root, "$", "moves", 5, -1, LevelFile::kMaxCount);
     L.movesEnabled = r.Bool(root, "$", "movesEnabled", true);
     L.movesUnlimited = r.Bool(root, "$", "movesUnlimited", false);
-    L.unlockedBases = r.Int(root, "$", "unlockedBases", 5);
-    if (L.unlockedBases < 0) r.Fail("$.unlockedBases", "expected a count of 0 or more");
-    L.totalGoals = r.Int(root, "$", "totalGoals", 0);
-    L.totalGoalScore = r.Int(root, "$", "totalGoalScore", 0);
+    L.unlockedBases = r.Int(root, "$", "unlockedBases", 5, 0, LevelFile::kMaxTrayBases);
+    L.totalGoals = r.Int(root, "$", "totalGoals", 0, 0, LevelFile::kMaxCount);
+    L.totalGoalScore = r.Int(root, "$", "totalGoalScore", 0, 0, LevelFile::kMaxCount);
     if (root.contains("goals")) {
         const json& goals = r.List(root, "$", "goals", "a list of goals");
+        r.AtMost(goals, "$.goals", 3, "goals, one of each type");
         for (size_t i = 0; i < goals.size(); ++i) {
             std::string p = "$.goals[" + std::to_string(i) + "]";
             r.Fields(goals[i], p, {"type", "amount"});
@@ -212,18 +260,22 @@ LevelFile LevelFile::Parse(std::string_view text, const std::string& fileName) {
                 g.type = 2;
             else
                 r.Fail(p + ".type", "expected a goal type (Type1, Type2, Type3), got " + Quote(goals[i].value("type", json())));
-            g.amount = r.Int(goals[i], p, "amount", 0);
+            g.amount = r.Int(goals[i], p, "amount", 0, 0, LevelFile::kMaxCount);
             L.goals.push_back(g);
         }
     }
 
     // The board.
     const json& rows = r.List(root, "$", "rows", "the board as a list of texts, one a row");
+    r.AtMost(rows, "$.rows", LevelFile::kMaxRows, "rows");
     std::map<std::pair<int, int>, size_t> cellIndex;
     for (size_t row = 0; row < rows.size(); ++row) {
         std::string p = "$.rows[" + std::to_string(row) + "]";
         if (!rows[row].is_string()) r.Fail(p, "expected a text of cell characters, got " + Quote(rows[row]));
         const std::string line = rows[row].get<std::string>();
+        if (line.size() > static_cast<size_t>(LevelFile::kMaxColumns))
+            r.Fail(p, "expected at most " + std::to_string(LevelFile::kMaxColumns) + " columns, got " +
+                          std::to_string(line.size()));
         L.columns = std::max(L.columns, static_cast<int>(line.size()));
         for (size_t col = 0; col < line.size(); ++col) {
             char ch = line[col];
@@ -237,8 +289,8 @@ LevelFile LevelFile::Parse(std::string_view text, const std::string& fileName) {
                 case 'B': c.breaking = true; break;
                 case 'T': c.tunnel = true; break;
                 default:
-                    r.Fail(p, "expected only the cell characters . E # B T and space, got '" + std::string(1, ch) +
-                                  "' at column " + std::to_string(col));
+                    r.Fail(p, "expected only the cell characters . E # B T and space, got " + CharacterAt(line, col) +
+                                  " at column " + std::to_string(col));
             }
             cellIndex[{c.at.x, c.at.y}] = L.cells.size();
             L.cells.push_back(c);
@@ -324,6 +376,7 @@ LevelFile LevelFile::Parse(std::string_view text, const std::string& fileName) {
                                       (c ? "no tunnel" : "no cell of the board"));
             if (L.TunnelAt(t.at)) r.Fail(p + ".at", "expected a tunnel not listed before, got " + AtText(t.at) + " again");
             const json& list = r.List(tunnels[i], p, "vehicles", "a list of the vehicles waiting in the tunnel");
+            r.AtMost(list, p + ".vehicles", LevelFile::kMaxTunnelVehicles, "vehicles in one tunnel");
             for (size_t k = 0; k < list.size(); ++k) {
                 std::string vp = p + ".vehicles[" + std::to_string(k) + "]";
                 r.Fields(list[k], vp, {"type", "color", "second", "hidden"});
@@ -340,16 +393,18 @@ LevelFile LevelFile::Parse(std::string_view text, const std::string& fileName) {
     // Queues.
     if (root.contains("queues")) {
         const json& queues = r.List(root, "$", "queues", "a list of passenger queues");
+        r.AtMost(queues, "$.queues", LevelFile::kMaxQueues, "queues");
         for (size_t i = 0; i < queues.size(); ++i) {
             std::string p = "$.queues[" + std::to_string(i) + "]";
             r.Fields(queues[i], p, {"passengers", "length", "spacing", "position"});
             LevelFile::Queue q;
             const json& list = r.List(queues[i], p, "passengers", "a list of colour names, front first");
+            r.AtMost(list, p + ".passengers", LevelFile::kMaxPassengersPerQueue, "passengers in one queue");
             for (size_t k = 0; k < list.size(); ++k)
                 q.passengers.push_back(r.Color(list[k], p + ".passengers[" + std::to_string(k) + "]"));
-            q.length = r.Int(queues[i], p, "length", 4);
-            if (q.length < 1) r.Fail(p + ".length", "expected at least 1 visible slot");
-            if (queues[i].contains("spacing")) q.spacing = r.Number(queues[i], p, "spacing", 1.0f);
+            q.length = r.Int(queues[i], p, "length", 4, 1, LevelFile::kMaxQueueLength);
+            if (queues[i].contains("spacing"))
+                q.spacing = r.Number(queues[i], p, "spacing", 1.0f, -LevelFile::kMaxDistance, LevelFile::kMaxDistance);
             if (queues[i].contains("position")) q.position = r.Vec3(queues[i], p, "position");
             L.queues.push_back(std::move(q));
         }
@@ -376,13 +431,14 @@ LevelFile LevelFile::Parse(std::string_view text, const std::string& fileName) {
         const json& tut = root.at("tutorial");
         r.Fields(tut, "$.tutorial", {"stages"});
         const json& stages = r.List(tut, "$.tutorial", "stages", "a list of tutorial stages");
+        r.AtMost(stages, "$.tutorial.stages", LevelFile::kMaxTutorialStages, "stages");
         for (size_t i = 0; i < stages.size(); ++i) {
             std::string p = "$.tutorial.stages[" + std::to_string(i) + "]";
             r.Fields(stages[i], p, {"text", "snapTo", "stageDelay", "enableControlsDelay"});
             LevelFile::TutorialStage s;
             s.text = r.String(stages[i], p, "text", "");
-            s.stageDelay = r.Number(stages[i], p, "stageDelay", 0.0f);
-            s.enableControlsDelay = r.Number(stages[i], p, "enableControlsDelay", 0.0f);
+            s.stageDelay = r.Number(stages[i], p, "stageDelay", 0.0f, 0.0f, LevelFile::kMaxSeconds);
+            s.enableControlsDelay = r.Number(stages[i], p, "enableControlsDelay", 0.0f, 0.0f, LevelFile::kMaxSeconds);
             if (stages[i].contains("snapTo")) {
                 const json& snap = stages[i].at("snapTo");
                 std::string sp = p + ".snapTo";
@@ -395,8 +451,7 @@ LevelFile LevelFile::Parse(std::string_view text, const std::string& fileName) {
                         r.Fail(sp + ".cell", "expected a cell of the board, got " + AtText(s.cell) + ", where the board has none");
                 } else if (snap.contains("booster")) {
                     s.target = LevelFile::TutorialStage::Target::Booster;
-                    s.booster = r.Int(snap, sp, "booster", 0);
-                    if (s.booster < 1 || s.booster > 4) r.Fail(sp + ".booster", "expected a booster number from 1 to 4");
+                    s.booster = r.Int(snap, sp, "booster", 0, 1, 4);
                 } else {
                     s.target = LevelFile::TutorialStage::Target::Element;
                     s.element = r.String(snap, sp, "element", "");

@@ -19,6 +19,21 @@ struct LevelFile {
     // Grid coordinates: x = column from the left, y = row from the top.
     using At = Engine::Vector2Int;
 
+    // What a level file may hold at most (docs/level-format.md): far beyond
+    // any board a player could read on a phone, small enough that building,
+    // solving and drawing any file that loads stays quick.
+    static constexpr int kMaxRows = 64;
+    static constexpr int kMaxColumns = 64;
+    static constexpr int kMaxQueues = 16;
+    static constexpr int kMaxPassengersPerQueue = 1000;
+    static constexpr int kMaxTunnelVehicles = 100;
+    static constexpr int kMaxQueueLength = 64;
+    static constexpr int kMaxCount = 1000000;  // moves, goal amounts and scores
+    static constexpr int kMaxTrayBases = 64;
+    static constexpr int kMaxTutorialStages = 64;
+    static constexpr float kMaxDistance = 10000.0f;  // positions, spacings and angles
+    static constexpr float kMaxSeconds = 60.0f;      // tutorial delays
+
     struct Cell {
         At at;
         bool exit = false;

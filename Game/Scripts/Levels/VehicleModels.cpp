@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Platform/JsonText.h"
+
 using json = nlohmann::json;
 
 VehicleModels VehicleModels::Load(const std::filesystem::path& path) {
@@ -16,12 +18,10 @@ VehicleModels VehicleModels::Load(const std::filesystem::path& path) {
 }
 
 VehicleModels VehicleModels::Parse(std::string_view text, const std::string& file) {
-    json root;
-    try {
-        root = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error&) {
-        throw ContentError(file, "$", "expected valid JSON");
-    }
+    Engine::JsonText::Failure failure;
+    std::optional<json> parsed = Engine::JsonText::Parse(text, failure);
+    if (!parsed) throw ContentError(file, failure.path, failure.message);
+    const json& root = *parsed;
     if (!root.is_object()) throw ContentError(file, "$", "expected an object with one record a vehicle model");
     VehicleModels m;
     for (auto it = root.begin(); it != root.end(); ++it)

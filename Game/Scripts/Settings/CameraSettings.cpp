@@ -4,8 +4,10 @@
 
 CameraSettings CameraSettings::FromJson(const Engine::JsonReader& j) {
     CameraSettings s;
-    j.ExpectObject();
-    s._fromApInitToApSpeed = j.Float("_fromApInitToApSpeed", 0.2f);
-    s._cameraSwitchSpeed = j.Float("_cameraSwitchSpeed", 0.2f);
+    j.ExpectFields({"_fromApInitToApSpeed", "_cameraSwitchSpeed"});
+    // Follow speeds: 0 would leave the camera where it is for ever.
+    constexpr float kMinSpeed = 0.001f, kMaxSpeed = 1000.0f;
+    if (auto v = j.Optional("_fromApInitToApSpeed")) s._fromApInitToApSpeed = v->FloatIn(kMinSpeed, kMaxSpeed);
+    if (auto v = j.Optional("_cameraSwitchSpeed")) s._cameraSwitchSpeed = v->FloatIn(kMinSpeed, kMaxSpeed);
     return s;
 }

@@ -4,9 +4,10 @@
 
 CheatsSettings CheatsSettings::FromJson(const Engine::JsonReader& j) {
     CheatsSettings s;
-    s._handAppearDuration = j["_handAppearDuration"].Float();
+    j.ExpectFields({"_handAppearDuration", "_handAppearEase", "_handHideDuration", "_handHideEase"});
+    s._handAppearDuration = TuningReaders::Seconds(j["_handAppearDuration"]);
     s._handAppearEase = TuningReaders::Ease(j["_handAppearEase"]);
-    s._handHideDuration = j["_handHideDuration"].Float();
+    s._handHideDuration = TuningReaders::Seconds(j["_handHideDuration"]);
     s._handHideEase = TuningReaders::Ease(j["_handHideEase"]);
     return s;
 }

@@ -28,24 +28,31 @@ std::string SpritePath(const JsonReader& j) {
 
 JuiceSettings::WinScreenJuice JuiceSettings::WinScreenJuice::FromJson(const JsonReader& j) {
     WinScreenJuice w;
-    w.ScreenDelay = j["ScreenDelay"].Float();
-    w.ContinueButtonDelay = j["ContinueButtonDelay"].Float();
+    j.ExpectFields({"ScreenDelay", "ContinueButtonDelay", "CoinsCountBounceOnIncrement",
+                    "CoinsCounterOnFinalPositionBounce", "CoinsCounterToFinalPositionDuration",
+                    "CoinsCounterToFinalPositionEase", "CoinsConfiguration", "MovesLeftToWinScreenDuration",
+                    "MovesLeftToWinScreenEase", "MovesLeftAppearDuration", "MovesLeftAppearScale",
+                    "MovesLeftAppearAlpha", "MovesLeftAppearEase", "MovesLeftToCoinsCounterDuration",
+                    "MovesLeftToCoinsCounterScale", "MovesLeftToCoinsCounterAlpha", "MovesLeftToCoinsCounterEase",
+                    "MovesLeftTitleHideDuration", "MovesLeftTitleHideEase", "VictorySound"});
+    w.ScreenDelay = TuningReaders::Seconds(j["ScreenDelay"]);
+    w.ContinueButtonDelay = TuningReaders::Seconds(j["ContinueButtonDelay"]);
     w.CoinsCountBounceOnIncrement = BounceConfiguration::FromJson(j["CoinsCountBounceOnIncrement"]);
     w.CoinsCounterOnFinalPositionBounce = BounceConfiguration::FromJson(j["CoinsCounterOnFinalPositionBounce"]);
-    w.CoinsCounterToFinalPositionDuration = j["CoinsCounterToFinalPositionDuration"].Float();
+    w.CoinsCounterToFinalPositionDuration = TuningReaders::Seconds(j["CoinsCounterToFinalPositionDuration"]);
     w.CoinsCounterToFinalPositionEase = TuningReaders::Ease(j["CoinsCounterToFinalPositionEase"]);
     w.CoinsConfiguration = ::CoinsConfiguration::FromJson(j["CoinsConfiguration"]);
-    w.MovesLeftToWinScreenDuration = j["MovesLeftToWinScreenDuration"].Float();
+    w.MovesLeftToWinScreenDuration = TuningReaders::Seconds(j["MovesLeftToWinScreenDuration"]);
     w.MovesLeftToWinScreenEase = TuningReaders::Ease(j["MovesLeftToWinScreenEase"]);
     w.MovesLeftAppearDuration = TuningReaders::Curve(j["MovesLeftAppearDuration"]);
     w.MovesLeftAppearScale = TuningReaders::Vector3(j["MovesLeftAppearScale"]);
-    w.MovesLeftAppearAlpha = j["MovesLeftAppearAlpha"].Float();
+    w.MovesLeftAppearAlpha = TuningReaders::Alpha(j["MovesLeftAppearAlpha"]);
     w.MovesLeftAppearEase = TuningReaders::Ease(j["MovesLeftAppearEase"]);
     w.MovesLeftToCoinsCounterDuration = TuningReaders::Curve(j["MovesLeftToCoinsCounterDuration"]);
     w.MovesLeftToCoinsCounterScale = TuningReaders::Vector3(j["MovesLeftToCoinsCounterScale"]);
-    w.MovesLeftToCoinsCounterAlpha = j["MovesLeftToCoinsCounterAlpha"].Float();
+    w.MovesLeftToCoinsCounterAlpha = TuningReaders::Alpha(j["MovesLeftToCoinsCounterAlpha"]);
     w.MovesLeftToCoinsCounterEase = TuningReaders::Ease(j["MovesLeftToCoinsCounterEase"]);
-    w.MovesLeftTitleHideDuration = j["MovesLeftTitleHideDuration"].Float();
+    w.MovesLeftTitleHideDuration = TuningReaders::Seconds(j["MovesLeftTitleHideDuration"]);
     w.MovesLeftTitleHideEase = TuningReaders::Ease(j["MovesLeftTitleHideEase"]);
     w.VictorySound = Profile(j, "VictorySound");
     return w;
@@ -53,16 +60,19 @@ JuiceSettings::WinScreenJuice JuiceSettings::WinScreenJuice::FromJson(const Json
 
 JuiceSettings::LoseScreenJuice JuiceSettings::LoseScreenJuice::FromJson(const JsonReader& j) {
     LoseScreenJuice l;
+    j.ExpectFields({"ShakeEnabled", "CameraShake", "ScreenDelay", "DefeatSound"});
     l.ShakeEnabled = j["ShakeEnabled"].Bool();
     l.CameraShake = ShakeConfiguration::FromJson(j["CameraShake"]);
-    l.ScreenDelay = j["ScreenDelay"].Float();
+    l.ScreenDelay = TuningReaders::Seconds(j["ScreenDelay"]);
     l.DefeatSound = Profile(j, "DefeatSound");
     return l;
 }
 
 JuiceSettings::GoalsJuice JuiceSettings::GoalsJuice::FromJson(const JsonReader& j) {
     GoalsJuice g;
-    g.SliderUpdateDuration = j["SliderUpdateDuration"].Float();
+    j.ExpectFields({"SliderUpdateDuration", "SliderUpdateEase", "GoalsLeftTextBounce", "GoalCompleteBounce",
+                    "CompleteMarkFadeIn", "Type1Sprite", "Type2Sprite", "Type3Sprite"});
+    g.SliderUpdateDuration = TuningReaders::Seconds(j["SliderUpdateDuration"]);
     g.SliderUpdateEase = TuningReaders::Ease(j["SliderUpdateEase"]);
     g.GoalsLeftTextBounce = BounceConfiguration::FromJson(j["GoalsLeftTextBounce"]);
     g.GoalCompleteBounce = BounceConfiguration::FromJson(j["GoalCompleteBounce"]);
@@ -75,6 +85,7 @@ JuiceSettings::GoalsJuice JuiceSettings::GoalsJuice::FromJson(const JsonReader& 
 
 JuiceSettings JuiceSettings::FromJson(const JsonReader& j) {
     JuiceSettings s;
+    j.ExpectFields({"_winScreen", "_loseScreen", "_goals"});
     s._winScreen = WinScreenJuice::FromJson(j["_winScreen"]);
     s._loseScreen = LoseScreenJuice::FromJson(j["_loseScreen"]);
     s._goals = GoalsJuice::FromJson(j["_goals"]);

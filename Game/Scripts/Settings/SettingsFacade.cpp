@@ -33,7 +33,7 @@ std::shared_ptr<const SettingsFacade> SettingsFacade::LoadFacade() {
 
 std::shared_ptr<const SettingsFacade> SettingsFacade::FromJson(const nlohmann::json& doc, const std::string& file) {
     Engine::JsonReader root(doc, file);
-    root.ExpectObject();
+    root.ExpectFields({"_cheatsSettings", "_juiceSettings", "_cameraSettings", "_startupSettings"});
     auto s = std::make_shared<SettingsFacade>();
     s->_cheatsSettings = ::CheatsSettings::FromJson(root["_cheatsSettings"]);
     s->_juiceSettings = ::JuiceSettings::FromJson(root["_juiceSettings"]);

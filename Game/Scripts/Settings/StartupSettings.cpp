@@ -1,9 +1,10 @@
 #include "Game/Scripts/Settings/StartupSettings.h"
 
-#include "Engine/Platform/JsonReader.h"
+#include "Game/Scripts/Juice/TuningReaders.h"
 
 StartupSettings StartupSettings::FromJson(const Engine::JsonReader& j) {
     StartupSettings s;
-    s._loadingScreenDuration = j["_loadingScreenDuration"].Float();
+    j.ExpectFields({"_loadingScreenDuration"});
+    s._loadingScreenDuration = TuningReaders::Seconds(j["_loadingScreenDuration"]);
     return s;
 }

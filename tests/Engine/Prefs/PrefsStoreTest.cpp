@@ -74,18 +74,13 @@ TEST(PrefsStoreTest, DamagedFilesAreKeptAsBackupAndDefaultsApply) {
     };
     const std::vector<Case> cases = {
         {"empty", "", "the file is empty"},
-        {"garbage", std::string("\x7f\x45\x4c\x46\x02\x01\x00\x00\xff\xfe", 10), "not valid JSON"},
-        {"cut short", R"({"format": "commute-prefs", "version": 1, "values": {"Coins": 4)", "not valid JSON"},
+        {"garbage", std::string("\x7f\x45\x4c\x46\x02\x01\x00\x00\xff\xfe", 10), "expected valid JSON"},
+        {"cut short", R"({"format": "commute-prefs", "version": 1, "values": {"Coins": 4)", "expected valid JSON"},
         {"foreign JSON", R"({"Coins": 4})", "not a saved-progress file"},
         {"array", "[1, 2, 3]", "expected a JSON object"},
         {"newer version", R"({"format": "commute-prefs", "version": 2, "values": {}})", "expected \"version\": 1"},
         {"no values", R"({"format": "commute-prefs", "version": 1})", "expected \"values\" to be an object"},
-        {"text value", R"({"format": "commute-prefs", "version": 1, "values": {"Coins": "4"}})",
-         "values.Coins: expected a 32-bit integer"},
-        {"too big", R"({"format": "commute-prefs", "version": 1, "values": {"Coins": 4294967296}})",
-         "values.Coins: expected a 32-bit integer"},
-        {"fraction", R"({"format": "commute-prefs", "version": 1, "values": {"Level": 1.5}})",
-         "values.Level: expected a 32-bit integer"},
+        {"nesting without end", std::string(100000, '[') + std::string(100000, ']'), "nesting deeper than 64"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,6 +106,60 @@ TEST(PrefsStoreTest, DamagedFilesAreKeptAsBackupAndDefaultsApply) {
         store->SetInt("Coins", 9);
         store.reset();
         EXPECT_EQ(OpenOrFail(dir.path())->GetInt("Coins", 0), 9);
+    }
+}
+
+// A file that reads but holds values the game cannot use loses only those: the
+// other keys stay, a copy of the file is kept, one line names the bad keys,
+// and the next start finds the repaired file and says nothing.
+TEST(PrefsStoreTest, BadValuesAreDroppedOneByOneAndTheGoodOnesKept) {
+    const PrefsStore::Range ranges[] = {{"Level", 0, 99999}, {"Coins", 0, 999999999}};
+    struct Case {
+        const char* what;
+        const char* coins;  // the saved text of the bad value
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"fraction", "12.5", "values.Coins: expected a 32-bit integer, got 12.5"},
+        {"exponent", "1e3", "values.Coins: expected a 32-bit integer, got 1000.0"},
+        {"text", R"("abc")", R"(values.Coins: expected a 32-bit integer, got "abc")"},
+        {"null", "null", "values.Coins: expected a 32-bit integer, got null"},
+        {"beyond a double", "1e999", R"(values.Coins: expected a 32-bit integer, got "1e999")"},
+        {"beyond 32 bits", "4294967296", "values.Coins: expected a 32-bit integer, got 4294967296"},
+        {"negative", "-1", "values.Coins: expected 0 to 999999999, got -1"},
+        {"above the maximum", "2147483647", "values.Coins: expected 0 to 999999999, got 2147483647"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const auto file = dir.path() / PrefsStore::kFileName;
+        const std::string text = std::string(R"({"format": "commute-prefs", "version": 1, "values": {"Coins": )") +
+                                 c.coins + R"(, "Level": 7, "Other": -5}})";
+        WriteFile(file, text);
+
+        testing::internal::CaptureStderr();
+        std::string error;
+        auto store = PrefsStore::Open(dir.path(), error, ranges);
+        const std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(store) << error;
+        EXPECT_FALSE(store->HasKey("Coins"));
+        EXPECT_EQ(store->GetInt("Level", 0), 7);
+        EXPECT_EQ(store->GetInt("Other", 0), -5);  // no range given: any 32-bit value is kept
+        auto backups = Backups(dir.path());
+        ASSERT_EQ(backups.size(), 1u);
+        EXPECT_EQ(ReadFile(backups[0]), text);
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find(file.string()), std::string::npos) << err;
+        EXPECT_NE(err.find(backups[0].string()), std::string::npos) << err;
+        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+        store.reset();
+
+        testing::internal::CaptureStderr();
+        auto again = PrefsStore::Open(dir.path(), error, ranges);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        ASSERT_TRUE(again) << error;
+        EXPECT_EQ(again->GetInt("Level", 0), 7);
+        EXPECT_EQ(Backups(dir.path()).size(), 1u);
     }
 }
 

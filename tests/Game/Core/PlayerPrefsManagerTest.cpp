@@ -121,3 +121,47 @@ TEST_F(PlayerPrefsManagerTest, ProgressSurvivesARestartOnTheSameSaveDirectory) {
     EXPECT_EQ(PlayerPrefsManager::LevelIndex(), 12);
     EXPECT_FALSE(PlayerPrefsManager::HapticEnabled());
 }
+
+// Every count stops at its documented maximum and never goes below 0, so a
+// win at the last level or a huge coin balance never wraps round.
+TEST_F(PlayerPrefsManagerTest, CountsStayWithinTheirDocumentedRange) {
+    const int maxOf[] = {PlayerPrefsManager::kMaxLevelIndex,   PlayerPrefsManager::kMaxCoins,
+                         PlayerPrefsManager::kMaxUpgradeElement, PlayerPrefsManager::kMaxBoosterUses,
+                         PlayerPrefsManager::kMaxBoosterUses,  PlayerPrefsManager::kMaxBoosterUses,
+                         PlayerPrefsManager::kMaxBoosterUses};
+    for (size_t i = 0; i < IntValues().size(); ++i) {
+        const auto& v = IntValues()[i];
+        SCOPED_TRACE(v.key);
+        v.set(2147483647);
+        EXPECT_EQ(v.get(), maxOf[i]);
+        v.set(-1);
+        EXPECT_EQ(v.get(), 0);
+    }
+    PlayerPrefsManager::SetCoins(PlayerPrefsManager::kMaxCoins - 5);
+    PlayerPrefsManager::AddCoins(2147483647);
+    EXPECT_EQ(PlayerPrefsManager::Coins(), PlayerPrefsManager::kMaxCoins);
+    PlayerPrefsManager::AddCoins(-2147483647 - 1);
+    EXPECT_EQ(PlayerPrefsManager::Coins(), 0);
+}
+
+// A saved value the game could not show (a negative level, one past the
+// road's end, a balance beyond the counter) falls back to its default on
+// start; the other values stay.
+TEST_F(PlayerPrefsManagerTest, OutOfRangeSavedValuesFallBackToTheirDefaults) {
+    for (const char* level : {"-1", "100000000", "-2147483648"}) {
+        SCOPED_TRACE(level);
+        TestSupport::TempDir dir;
+        TestSupport::WriteFile(dir.path() / Engine::PrefsStore::kFileName,
+                               std::string(R"({"format":"commute-prefs","version":1,"values":{"Level":)") + level +
+                                   R"(,"Coins":40,"SoundEnabled":0}})");
+        std::string error;
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(Engine::Prefs::Open(dir.path(), error, PlayerPrefsManager::kRanges)) << error;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("values.Level: expected 0 to 99999, got " + std::string(level)), std::string::npos) << err;
+        EXPECT_EQ(PlayerPrefsManager::LevelIndex(), 0);
+        EXPECT_EQ(PlayerPrefsManager::Coins(), 40);
+        EXPECT_FALSE(PlayerPrefsManager::SoundEnabled());
+        Engine::Prefs::UseMemory();
+    }
+}

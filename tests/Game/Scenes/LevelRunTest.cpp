@@ -167,6 +167,10 @@ TEST(LevelRunTest, BrokenLevelFilesAreRefusedWithOneMessageAndExitTwo) {
         {"two_on_one_cell.json", "$.vehicles[1].at: expected a free cell, but $.vehicles[0] already stands at [1, 0]"},
         {"tunnel_on_plain_cell.json", "$.tunnels[0].at: expected a tunnel cell (T), got [1, 0], which is no tunnel"},
         {"queue_without_passengers.json", "$.queues[0].passengers: expected a list of colour names, front first"},
+        {"deep_nesting.json", "$.name[0][0][0]"},
+        {"number_overflow.json", "$.queues[0].spacing: expected a number within the range of a double"},
+        {"huge_board.json", "$.rows: expected at most 64 rows, got 900"},
+        {"wrapped_cell.json", "$.vehicles[0].at: expected a cell [column, row] of two whole numbers, got [4294967296,0]"},
     };
     for (const Case& c : cases) {
         const std::string path = kFixtures + "/levels/bad/" + c.file;
