@@ -53,4 +53,13 @@ Vector2Int Window::drawableSize() const {
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
 
+void Window::SetIcon(const Image& icon) {
+    if (icon.empty()) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width,
+                                                              icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;  // the window keeps the desktop's default icon
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace Engine

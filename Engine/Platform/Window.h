@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Engine/Math/Math.h"
+#include "Engine/Render/Image.h"
 
 struct SDL_Window;
 
@@ -26,6 +27,8 @@ public:
     // Size of the GL framebuffer (larger than size() on high-density screens).
     Vector2Int drawableSize() const;
     void SwapBuffers();
+    // The picture the desktop shows for the window (title bar, task switcher).
+    void SetIcon(const Image& icon);
 
 private:
     Window(SDL_Window* window, void* context) : window_(window), context_(context) {}

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <list>
 #include <memory>
@@ -17,7 +19,7 @@ struct Entry {
     std::unique_ptr<FontAtlas> atlas;
 };
 struct State {
-    std::string path = Fonts::kDefaultFontPath;
+    std::string path = Fonts::FindDefaultFont();
     std::list<Entry> atlases;  // most recently used first
     float heightPerPoint = 0;  // line height of the font at 1 point
     std::string reported;      // the path last reported as unusable
@@ -32,6 +34,27 @@ TTF_Font* Open(int pointSize) {
     return TTF_OpenFont(S().path.c_str(), pointSize);
 }
 }  // namespace
+
+std::string Fonts::FindDefaultFont(const std::vector<std::string>& firstLookIn) {
+    std::vector<std::filesystem::path> folders(firstLookIn.begin(), firstLookIn.end());
+    const char* env = std::getenv("XDG_DATA_DIRS");
+    std::string dataDirs = env && *env ? env : "/usr/local/share:/usr/share";
+    for (size_t start = 0; start <= dataDirs.size();) {
+        size_t end = std::min(dataDirs.find(':', start), dataDirs.size());
+        if (end > start) {
+            const std::filesystem::path fonts = std::filesystem::path(dataDirs.substr(start, end - start)) / "fonts";
+            // Debian and Ubuntu, Arch, Fedora.
+            for (const char* sub : {"truetype/dejavu", "TTF", "dejavu-sans-fonts", "dejavu"})
+                folders.push_back(fonts / sub);
+        }
+        start = end + 1;
+    }
+    for (const auto& folder : folders) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(folder / kDefaultFontFile, ec)) return (folder / kDefaultFontFile).string();
+    }
+    return std::string("/usr/share/fonts/truetype/dejavu/") + kDefaultFontFile;
+}
 
 void Fonts::SetFontPath(std::string path) {
     Clear();

@@ -1,10 +1,11 @@
 #pragma once
-// Where text gets its glyphs: the font file (a setting; DejaVu Sans Bold by
-// default) opened at a few pixel sizes, one atlas each. Requested sizes are
+// Where text gets its glyphs: the font file (DejaVu Sans Bold unless set,
+// looked up where the system keeps its fonts) opened at a few pixel sizes, one atlas each. Requested sizes are
 // rounded up to the next cached size, so text that grows in an animation
 // reuses a handful of atlases instead of making one a frame; the least
 // recently used atlases are dropped beyond a limit.
 #include <string>
+#include <vector>
 
 #include "Engine/Render/FontAtlas.h"
 
@@ -12,7 +13,12 @@ namespace Engine {
 
 class Fonts {
 public:
-    static constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    static constexpr const char* kDefaultFontFile = "DejaVuSans-Bold.ttf";
+    // The first `kDefaultFontFile` in `firstLookIn`, then in the font folders
+    // of the system's data folders ($XDG_DATA_DIRS, /usr/local/share and
+    // /usr/share when unset). When none has it: where Debian keeps it, so the
+    // message about it names a likely place.
+    static std::string FindDefaultFont(const std::vector<std::string>& firstLookIn = {});
     static constexpr int kMaxAtlases = 24;
 
     static void SetFontPath(std::string path);

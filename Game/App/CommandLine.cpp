@@ -1,5 +1,7 @@
 #include "Game/App/CommandLine.h"
 
+#include "Game/App/AssetLocation.h"
+#include "Game/App/Version.h"
 #include "Game/Scripts/Core/PlayerPrefsManager.h"
 
 #include <CLI/CLI.hpp>
@@ -61,7 +63,7 @@ CommandLineResult Error(const std::string& what) {
 
 CommandLineResult CommandLine::Parse(int argc, const char* const* argv) {
     LaunchOptions o;
-    o.assetsDir = COMMUTE_DEFAULT_ASSETS;
+    o.assetsDir = AssetLocation::Default();
 
     CLI::App app{"Commute: tap the vehicles out, fill them with passengers, clear the board.", "commute"};
     app.allow_extras(true);  // unknown arguments are reported below, in our own words
@@ -79,12 +81,19 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv) {
         ->type_name("FILE|-");
     app.add_option("--screenshot", screenshot, "At exit save the last rendered frame as PNG")->type_name("FILE");
     app.add_option("--window", window, "Window size (default 540x960)")->type_name("WxH");
+    app.set_version_flag("--version", std::string("commute ") + VersionString() + " (" + BuildDescription() + ")",
+                         "Print the name and version, exit 0");
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         CommandLineResult r;
         r.message = app.help();
+        r.toStdout = true;
+        return r;
+    } catch (const CLI::CallForVersion& e) {
+        CommandLineResult r;
+        r.message = e.what();
         r.toStdout = true;
         return r;
     } catch (const CLI::ParseError& e) {

@@ -21,6 +21,7 @@
 #include "Engine/Platform/Screen.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Prefs/Prefs.h"
+#include "Engine/Render/Fonts.h"
 #include "Engine/Render/GLRenderer.h"
 #include "Engine/Render/NullRenderer.h"
 #include "Engine/Render/SceneRenderer.h"
@@ -29,6 +30,7 @@
 #include "Engine/Tween/Tweens.h"
 #include "Engine/Time/Random.h"
 #include "Engine/Time/Time.h"
+#include "Game/App/AppIcon.h"
 #include "Game/App/FrameTimeLog.h"
 #include "Game/App/ScriptRunner.h"
 #include "Game/App/StateDump.h"
@@ -48,6 +50,9 @@ uint64_t ClockSeed() {
 void UpdateScreen(const Engine::Window& window) { Engine::Letterbox::Apply(window.size(), window.drawableSize()); }
 
 void Say(const std::string& line) { std::cerr << "commute: " << line << "\n"; }
+
+// Large enough for the desktop to scale down for the title bar and the task switcher.
+constexpr int kWindowIconSize = 128;
 
 // SDL for the whole run: video and events when there is a window, nothing
 // but the audio switch when there is none.
@@ -103,7 +108,16 @@ int GameApp::Run() {
     }
     // Broken settings stop the game here, with the file and the field, before
     // any window opens.
+    {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(options_.assetsDir, ec)) {
+            Say("cannot find the game's content: no folder '" + options_.assetsDir.string() +
+                "' (it is looked for next to the program); give --assets DIR");
+            return kExitFailure;
+        }
+    }
     Engine::Resources::SetRoot(options_.assetsDir);
+    Engine::Fonts::SetFontPath(Engine::Fonts::FindDefaultFont({(options_.assetsDir / "Fonts").string()}));
     if (!SettingsFacade::LoadOrReport(std::cerr)) return kExitFailure;
     // So does a broken level file given to play, with exit code 2.
     if (!GameScenes::PrepareContent(options_, std::cerr)) return kExitUsage;
@@ -167,6 +181,7 @@ int GameApp::Run() {
             Say(error);
             return kExitFailure;
         }
+        window->SetIcon(AppIcon::Paint(kWindowIconSize));
         UpdateScreen(*window);
         try {
             renderer = std::make_unique<Engine::SceneRenderer>(std::make_unique<Engine::GLRenderer>(), window.get());

@@ -1,5 +1,8 @@
 #pragma once
 namespace Commute {
-// Shown in the window title and the cheat menu.
+// The release ("0.1"), printed by --version.
 const char* VersionString();
+// `git describe` of the checkout the program was built from ("unknown" when
+// it was built from a plain copy of the source).
+const char* BuildDescription();
 }  // namespace Commute

@@ -9,18 +9,19 @@
 #include <iostream>
 #include <string>
 
+#include "Game/App/AssetLocation.h"
 #include "Game/Scripts/Levels/LevelFile.h"
 #include "Game/Scripts/Levels/LevelSolver.h"
 #include "Game/Scripts/Levels/VehicleModels.h"
 
 namespace {
-void Usage() {
-    std::cerr << "usage: commute-solve [--models FILE] [--bases N] [--print-taps] LEVEL.json...\n";
+void Usage(std::ostream& out) {
+    out << "usage: commute-solve [--models FILE] [--bases N] [--print-taps] LEVEL.json...\n";
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path models = std::filesystem::path(COMMUTE_DEFAULT_ASSETS) / "Vehicles.json";
+    std::filesystem::path models = Commute::AssetLocation::Default() / "Vehicles.json";
     LevelSolver::Options options;
     bool printTaps = false;
     std::vector<std::string> files;
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
         } else if (a == "--print-taps") {
             printTaps = true;
         } else if (a == "-h" || a == "--help") {
-            Usage();
+            Usage(std::cout);
             return 0;
         } else if (!a.empty() && a[0] == '-') {
             std::cerr << "commute-solve: unknown option " << a << "\n";
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
         }
     }
     if (files.empty()) {
-        Usage();
+        Usage(std::cerr);
         return 2;
     }
     VehicleModels vehicleModels;

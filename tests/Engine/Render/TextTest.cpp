@@ -16,7 +16,7 @@ class TextTest : public ::testing::Test {
 protected:
     void SetUp() override { Fonts::Clear(); }
     void TearDown() override {
-        Fonts::SetFontPath(Fonts::kDefaultFontPath);
+        Fonts::SetFontPath(Fonts::FindDefaultFont());
         Fonts::Clear();
     }
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/App/AssetLocation.h"
 #include "Game/App/CommandLine.h"
 
 using Commute::CommandLine;
@@ -18,7 +19,7 @@ TEST(CommandLineTest, NoArgumentsPlaysWindowedWithTheDefaults) {
     EXPECT_FALSE(o.headless);
     EXPECT_EQ(o.windowWidth, 540);
     EXPECT_EQ(o.windowHeight, 960);
-    EXPECT_EQ(o.assetsDir, std::filesystem::path(COMMUTE_DEFAULT_ASSETS));
+    EXPECT_EQ(o.assetsDir, Commute::AssetLocation::Default());
     EXPECT_FALSE(o.frames);
     EXPECT_FALSE(o.seed);
     EXPECT_FALSE(o.startLevel);
