@@ -26,6 +26,7 @@
 #include "Game/Scenes/BoardState.h"
 #include "Game/Scenes/BoardSurroundings.h"
 #include "Game/Scenes/GameScreens.h"
+#include "Game/Scenes/HudState.h"
 #include "Game/Scenes/ManagerObjects.h"
 #include "Game/Scenes/RoadScene.h"
 #include "Game/Scenes/ScreenLayout.h"
@@ -126,7 +127,10 @@ std::shared_ptr<const GameScene::Content> GameScene::Prepare(const std::filesyst
         } else {
             // The level the designer asked for, coloured like the shipped game.
             auto level = std::make_shared<const LevelFile>(LevelFile::Load(singleLevel));
-            c->catalogue = LevelCatalogue::Single(level, LevelCatalogue::Load(catalogueFile).defaultPalette);
+            const LevelCatalogue shipped = LevelCatalogue::Load(catalogueFile);
+            c->catalogue = LevelCatalogue::Single(level, shipped.defaultPalette);
+            // Numbered like the first regular level of the shipped game.
+            c->catalogue.trophyRoadStartValue = shipped.trophyRoadStartValue;
             c->singleLevel = true;
         }
     } catch (const Engine::ResourceError& e) {
@@ -312,7 +316,10 @@ void GameScene::Build(Engine::Scene& scene, const Content& content) {
         return LevelTemplate::Make(c);
     };
     for (const auto& f : content.catalogue.tutorials) levels->_listTutors.push_back(templateOf(f));
-    for (const auto& f : content.catalogue.levels) levels->_listLevels.push_back(templateOf(f));
+    for (const auto& f : content.catalogue.levels) {
+        levels->_listLevels.push_back(templateOf(f));
+        levels->_levelTypes.push_back(f->type);
+    }
     // The start screen already wears the colours of the level it leads to.
     levels->SetStartPalette(PlayerPrefsManager::LevelIndex());
     SkyTint* sky = paletteNode->AddComponent<SkyTint>();
@@ -431,6 +438,7 @@ void GameScene::Build(Engine::Scene& scene, const Content& content) {
 
 void GameScene::RegisterDumpSections() {
     BoardState::Register();
+    HudState::Register();
     StateDump::Register("uiState", []() -> json {
         UIManager* ui = UIManager::Instance.Get();
         return ui ? json(UIStateName(ui->CurrentState())) : json(nullptr);

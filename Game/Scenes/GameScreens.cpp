@@ -4,6 +4,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Tween/Ease.h"
 #include "Engine/UI/Text.h"
+#include "Game/Scenes/HudElements.h"
 #include "Game/Scenes/ScreenElements.h"
 #include "Game/Scenes/ScreenLayout.h"
 #include "Game/Scripts/Core/GameManager.h"
@@ -18,6 +19,7 @@
 #include "Game/Scripts/UI/UIButtonHaptic.h"
 #include "Game/Scripts/UI/UICoins.h"
 #include "Game/Scripts/UI/UIGoals.h"
+#include "Game/Scripts/UI/UILevelTitle.h"
 #include "Game/Scripts/UI/UILoseScreen.h"
 #include "Game/Scripts/UI/UIMovesTracker.h"
 #include "Game/Scripts/UI/UIUpgrade.h"
@@ -117,8 +119,16 @@ T* PartComponent(GameObject& node, const JsonReader& entry, const char* key) {
 void GameScreens::Register() {
     ScreenLayout::RegisterElement("UIElement", [](GameObject& node, const JsonReader&) { node.AddComponent<UIElement>(); });
     AnimatedElement<TweenAnimatedUIElement>("TweenAnimatedUIElement");
-    AnimatedElement<UIMovesTracker>("UIMovesTracker");
-    AnimatedElement<UIGoals>("UIGoals");
+    // The play screen's counters: built by HudElements, animated by the screen data.
+    ScreenLayout::RegisterElement("UILevelTitle", [](GameObject& node, const JsonReader& entry) {
+        Animated(*HudElements::BuildLevelTitle(node, entry), entry);
+    });
+    ScreenLayout::RegisterElement("UIMovesTracker", [](GameObject& node, const JsonReader& entry) {
+        Animated(*HudElements::BuildMovesCounter(node, entry), entry);
+    });
+    ScreenLayout::RegisterElement("UIGoals", [](GameObject& node, const JsonReader& entry) {
+        Animated(*HudElements::BuildGoalsPanel(node, entry), entry);
+    });
     // The game's own screens: the look comes from their builders, the place,
     // the tweened show and hide and the tuning from the screen data.
     ScreenLayout::RegisterElement("UIBoosters", [](GameObject& node, const JsonReader& entry) {

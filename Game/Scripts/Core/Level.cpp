@@ -42,6 +42,8 @@ void Level::Awake() {
     PublisherSdk::Current().LevelStarted(ReportedKind(), static_cast<int64_t>(PlayerPrefsManager::LevelIndex()),
                                          nullptr, "");
     _movesTracker = MovesTracker::Instance;
+    // The panel of the game scene, unless the level brought its own.
+    if (!_uiGoals) _uiGoals = gameObject().scene().FindObjectOfType<UIGoals>(true);
     _goalsLeft = _totalGoals;
     _goalsToCompleteAmount.clear();
     for (const auto& goal : _goals) _goalsToCompleteAmount.emplace_back(goal, 0);

@@ -17,6 +17,29 @@ const Engine::Prefab* LevelsContainer::GetLevelTemplate(int lvl) {
     return &_listLevels[(lvl - t) % n];
 }
 
+LevelType LevelsContainer::TypeAt(int lvl) const {
+    const int t = static_cast<int>(_listTutors.size());
+    const int n = static_cast<int>(_levelTypes.size());
+    if (lvl < 0) return LevelType::None;
+    if (lvl < t) return LevelType::Tutorial;
+    if (n <= 0) return LevelType::None;
+    return _levelTypes[static_cast<size_t>((lvl - t) % n)];
+}
+
+int LevelsContainer::DisplayNumber(int lvl) const {
+    return lvl - static_cast<int>(_listTutors.size()) + _trophyRoadStartValue;
+}
+
+std::string LevelsContainer::LevelLabel(int lvl) const {
+    if (lvl < static_cast<int>(_listTutors.size())) return "Tutorial " + std::to_string(lvl + 1);
+    return "Level " + std::to_string(DisplayNumber(lvl));
+}
+
+std::string LevelsContainer::LabelOf(int lvl) {
+    if (const LevelsContainer* levels = Instance.Get()) return levels->LevelLabel(lvl);
+    return "Level " + std::to_string(lvl + 1);
+}
+
 void LevelsContainer::SetLevelPalettes(int colorLevel) {
     PaletteSetter* setter = _paletteSetter.Get();
     if (!setter) return;

@@ -4,17 +4,21 @@
 // template to clone, and on every such lookup recolours the game with the
 // palette of that index's stretch of levels.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Scene.h"
+#include "Game/Scripts/Core/LevelType.h"
 
 class PaletteHolder;
 class PaletteSetter;
 
 class LevelsContainer : public Engine::Component {
 public:
+    static inline Engine::Ref<LevelsContainer> Instance;
+
     struct PaletteByGroup {
         int _startFrom = 0;
         std::shared_ptr<const PaletteHolder> _paletteHolder;
@@ -27,6 +31,8 @@ public:
     std::shared_ptr<const PaletteHolder> _defaultPalette;
     Engine::Ref<PaletteSetter> _paletteSetter;
     std::vector<PaletteByGroup> _paletteGroups;
+    // The kind of each regular level, in the order of _listLevels.
+    std::vector<LevelType> _levelTypes;
 
     int TrophyRoadStartValue() const { return _trophyRoadStartValue; }
     int VisualizedLoopsAmount() const { return _visualizedLoopsAmount; }
@@ -37,9 +43,24 @@ public:
     // once the tutorials are done when there are no regular levels. The
     // palette of the index is applied first, whatever is returned.
     const Engine::Prefab* GetLevelTemplate(int lvl);
+    // The kind of the level at a saved index: Tutorial for the tutorials,
+    // else the regular level's own (None when unknown).
+    LevelType TypeAt(int lvl) const;
+    // The number players see for a saved index past the tutorials: the
+    // road's node number, the title's number and every "unlocks at" label
+    // count alike (the first regular level is TrophyRoadStartValue).
+    int DisplayNumber(int lvl) const;
+    // "Level N" past the tutorials, "Tutorial N" before.
+    std::string LevelLabel(int lvl) const;
+    // The label of a saved index by the catalogue of the scene, or
+    // "Level index+1" when there is none.
+    static std::string LabelOf(int lvl);
     // At start-up: the colours a player who played every level up to `lvl`
     // would see now, the default palette where no stretch reached.
     void SetStartPalette(int lvl);
+
+protected:
+    void Awake() override { Instance = this; }
 
 private:
     void SetLevelPalettes(int colorLevel);

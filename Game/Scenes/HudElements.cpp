@@ -1,0 +1,213 @@
+#include "Game/Scenes/HudElements.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
+#include "Engine/Platform/JsonReader.h"
+#include "Engine/Platform/Resources.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+#include "Game/Scenes/ScreenLayout.h"
+#include "Game/Scripts/UI/HudIcons.h"
+#include "Game/Scripts/UI/MovesLeftTextHolder.h"
+#include "Game/Scripts/UI/TweenAnimated/FadeAnimation.h"
+#include "Game/Scripts/UI/TweenAnimated/ScaleAnimation.h"
+#include "Game/Scripts/UI/UIGoalEntry.h"
+#include "Game/Scripts/UI/UIGoals.h"
+#include "Game/Scripts/UI/UILevelTitle.h"
+#include "Game/Scripts/UI/UIMovesTracker.h"
+#include "Game/Scripts/UI/UiKit.h"
+
+namespace Commute {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::JsonReader;
+using Engine::Vector2;
+using UiKit::Place;
+
+Engine::UI::CanvasGroup* Group(GameObject& object, float alpha = 1) {
+    auto* group = object.GetComponent<Engine::UI::CanvasGroup>();
+    if (!group) group = object.AddComponent<Engine::UI::CanvasGroup>();
+    group->alpha = alpha;
+    return group;
+}
+
+Vector2 Vec2(const JsonReader& j) {
+    j.ExpectArray();
+    if (j.Size() != 2) j.Fail("two numbers [x, y]");
+    return {j[size_t{0}].Float(), j[size_t{1}].Float()};
+}
+
+std::shared_ptr<const Engine::AnimatorController> Controller(const std::string& resourcePath) {
+    static std::map<std::string, std::shared_ptr<const Engine::AnimatorController>> loaded;
+    const std::string file = Engine::Resources::Path(resourcePath, ".json").string();
+    auto& slot = loaded[file];
+    if (!slot) {
+        try {
+            slot = std::make_shared<Engine::AnimatorController>(
+                Engine::AnimatorController::FromJson(Engine::Resources::LoadJson(resourcePath)));
+        } catch (const Engine::ResourceError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw Engine::ResourceError(file + ": " + e.what());
+        }
+    }
+    return slot;
+}
+
+// The big number of the counter, as the permanent one and as its copies.
+constexpr float kNumberSize = 92;
+
+void NumberInto(GameObject& object) {
+    Engine::UI::Text* label = object.AddComponent<Engine::UI::Text>();
+    label->fontSize = kNumberSize;
+    label->bold = true;
+    label->color = UiKit::kInk;
+    object.AddComponent<Engine::UI::CanvasGroup>();
+    object.AddComponent<MovesLeftTextHolder>();
+}
+
+Engine::Prefab NumberCopy() {
+    return {"MovesNumber", [](GameObject& root) {
+                auto* rect = root.AddComponent<Engine::UI::RectTransform>();
+                rect->SetSizeDelta({220, 100});
+                NumberInto(root);
+            }};
+}
+
+}  // namespace
+
+UILevelTitle* HudElements::BuildLevelTitle(GameObject& node, const JsonReader& entry) {
+    Group(node);
+    auto* title = node.AddComponent<UILevelTitle>();
+    title->_textFormat = entry.Optional("textFormat") ? entry["textFormat"].String() : title->_textFormat;
+    GameObject* shadow = UiKit::Box("Shadow", &node, Place::Fill());
+    shadow->GetComponent<Engine::UI::RectTransform>()->SetAnchoredPosition({0, -10});
+    const float radius = 55;
+    UiKit::Fill(shadow, UiKit::kShadow, radius);
+    GameObject* back = UiKit::Box("Back", &node, Place::Fill());
+    title->_back = UiKit::Fill(back, title->_backColor, radius);
+    title->_back->outlineColor = Color::Hex(0xffffff, 0.85f);
+    title->_back->outlineWidth = 6;
+    UiKit::Fill(UiKit::Box("Gloss", back, {{0, 0.5f}, {1, 1}, {0, -6}, {-40, -12}, {0.5f, 0.5f}}),
+                Color::Hex(0xffffff, 0.2f), 24);
+    title->_titleText = UiKit::Label("Title", &node, Place::Fill(), "", 50, UiKit::kWhite);
+    return title;
+}
+
+UIMovesTracker* HudElements::BuildMovesCounter(GameObject& node, const JsonReader& entry) {
+    HudIcons::Register();
+    Group(node);
+    // Over the end cards' dim, so the count can fly into the win screen's reward.
+    auto* overTheScreens = node.AddComponent<Engine::UI::Canvas>();
+    overTheScreens->overrideSorting = true;
+    overTheScreens->sortOrder = 11;
+    auto* counter = node.AddComponent<UIMovesTracker>();
+    counter->_movesLeftForBackActivation = entry.Int("warningAt", counter->_movesLeftForBackActivation);
+    if (counter->_movesLeftForBackActivation < 0) entry["warningAt"].Fail("a count of 0 or more");
+    if (auto bands = entry.Optional("bands")) {
+        bands->ExpectArray();
+        for (size_t i = 0; i < bands->Size(); ++i) {
+            const JsonReader b = (*bands)[i];
+            counter->_movesLeftToColors.push_back({b["movesLeft"].Int(), ScreenLayout::ReadColor(b["color"])});
+        }
+    }
+    GameObject* content = UiKit::Box("Content", &node, Place::Fill());
+    counter->_contentHolderCG = Group(*content);
+    GameObject* home = UiKit::Box("InitLocation", content, Place::Center({}, {0, 0}));
+    GameObject* victory = UiKit::Box("VictoryLocation", content, Place::Center({}, {0, 0}));
+    if (auto v = entry.Optional("victoryPos"))
+        victory->GetComponent<Engine::UI::RectTransform>()->SetAnchoredPosition(Vec2(*v));
+    counter->_initLocation = home->GetComponent<Engine::UI::RectTransform>();
+    counter->_victoryScreenLocation = victory->GetComponent<Engine::UI::RectTransform>();
+
+    GameObject* scaling = UiKit::Box("Scaling", content, Place::Fill());
+    counter->_scalingTransform = scaling->GetComponent<Engine::UI::RectTransform>();
+    GameObject* shaker = UiKit::Box("Look", scaling, Place::Fill());
+    auto* animator = shaker->AddComponent<Engine::Animator>();
+        animator->SetController(Controller("Animations/MovesDefeat"));
+    counter->_defeatAnimator = animator;
+
+    // The warning: a red glow round the card that comes up when moves run low.
+    GameObject* warning = UiKit::Box("LowMovesWarning", shaker, {{0, 0}, {1, 1}, {}, {28, 28}, {0.5f, 0.5f}});
+    Group(*warning, 0);
+    Engine::UI::Image* glow = UiKit::Fill(warning, Color::Hex(0xff4d5e), 62);
+    glow->outlineColor = Color::Hex(0xffd0d5);
+    glow->outlineWidth = 6;
+    auto* back = warning->AddComponent<TweenAnimatedUIElement>();
+    back->_hideDelay = 0.2f;
+    auto* fadeIn = warning->AddComponent<FadeAnimation>();
+    fadeIn->_targetAlpha = 1;
+    fadeIn->_duration = 0.2f;
+    auto* grow = warning->AddComponent<ScaleAnimation>();
+    grow->_from = true;
+    grow->_targetScaleMultiplier = 1.25f;
+    grow->_duration = 0.35f;
+    grow->_ease = Engine::Ease::OutBack;
+    auto* fadeOut = warning->AddComponent<FadeAnimation>();
+    fadeOut->_targetAlpha = 0;
+    fadeOut->_duration = 0.2f;
+    back->_inAnimations = {fadeIn, grow};
+    back->_outAnimations = {fadeOut};
+    warning->SetActive(false);
+    counter->_backForLowMovesLeft = back;
+
+    UiKit::Card("Card", shaker, Place::Fill(), UiKit::kWhite, 56);
+    GameObject* title = UiKit::Box("Title", shaker, {{0, 1}, {1, 1}, {0, -8}, {0, 50}, {0.5f, 1}});
+    counter->_titleTextCg = Group(*title);
+    UiKit::Label("Caption", title, Place::Fill(), "MOVES", 36, UiKit::kInkSoft);
+    GameObject* number = UiKit::Box("MovesLeft", shaker, Place::Center({0, -22}, {220, 100}));
+    NumberInto(*number);
+    counter->_movesLeft = number->GetComponent<MovesLeftTextHolder>();
+    counter->_movesTemplate = NumberCopy();
+    GameObject* infinity = UiKit::Box("Unlimited", shaker, Place::Center({0, -22}, {110, 110}));
+    counter->_unlimitedMovesIcon = UiKit::Fill(infinity, Color::Hex(0x4a8df0), 0);
+    counter->_unlimitedMovesIcon->sprite = HudIcons::kInfinity;
+    counter->_unlimitedMovesIcon->SetEnabled(false);
+    return counter;
+}
+
+UIGoals* HudElements::BuildGoalsPanel(GameObject& node, const JsonReader& entry) {
+    HudIcons::Register();
+    Group(node);
+    auto* panel = node.AddComponent<UIGoals>();
+    const int rows = entry.Int("rows", 3);
+    if (rows < 1 || rows > 6) entry["rows"].Fail("a number of rows from 1 to 6");
+    const std::string format = entry.Optional("textFormat") ? entry["textFormat"].String() : "{0}/{1}";
+    constexpr float kRowHeight = 104, kGap = 14;
+    const Color tints[] = {Color::Hex(0x4a8df0), Color::Hex(0xff9d2e), Color::Hex(0x8a7dff)};
+    for (int i = 0; i < rows; ++i) {
+        GameObject* row = UiKit::Box("Goal" + std::to_string(i + 1), &node,
+                                     {{0, 1}, {1, 1}, {0, -(kRowHeight + kGap) * static_cast<float>(i)}, {0, kRowHeight},
+                                      {0.5f, 1}});
+        UiKit::Card("Card", row, Place::Fill(), UiKit::kWhite, kRowHeight * 0.5f);
+        auto* goal = row->AddComponent<UIGoalEntry>();
+        goal->_textFormat = format;
+        GameObject* badge = UiKit::Box("Badge", row, Place::At({0, 0.5f}, {10, 0}, {84, 84}));
+        UiKit::Fill(badge, tints[i % 3], 42);
+        goal->_image = UiKit::Fill(UiKit::Box("Icon", badge, Place::Center({}, {70, 70})), UiKit::kWhite, 0);
+        goal->_text = UiKit::Label("Count", row, {{0, 0}, {1, 1}, {46, 0}, {-112, 0}, {0.5f, 0.5f}}, "0/0", 54,
+                                   UiKit::kInk);
+        GameObject* tick = UiKit::Box("Tick", row, Place::At({1, 1}, {14, 14}, {60, 60}));
+        goal->_completeCg = Group(*tick, 0);
+        Engine::UI::Image* disc = UiKit::Fill(tick, UiKit::kGreen, 30);
+        disc->outlineColor = UiKit::kWhite;
+        disc->outlineWidth = 5;
+        UiKit::Fill(UiKit::Box("Mark", tick, Place::Center({}, {46, 46})), UiKit::kWhite, 0)->sprite = HudIcons::kTick;
+        panel->_uiGoalEntries.emplace_back(goal);
+    }
+    return panel;
+}
+
+}  // namespace Commute

@@ -1,0 +1,68 @@
+#include "Game/Scripts/UI/HudIcons.h"
+
+#include <algorithm>
+
+using Engine::Color;
+using Engine::Vector2;
+using P = IconPainter;
+
+namespace {
+
+constexpr Color kFace = Color::Hex(0xffffff);
+constexpr Color kShade = Color::Hex(0x1d3557, 0.25f);
+constexpr Vector2 kShadowDrop{0, 0.035f};
+
+void Draw(P& painter, const P::Shape& shape) {
+    painter.Paint(shape, kShade, kShadowDrop);
+    painter.Paint(shape, kFace);
+}
+
+float Passenger(Vector2 p) {
+    // A round head over a rounded body.
+    return std::min(P::Circle(p, {0.5f, 0.27f}, 0.15f), P::RoundedBox(p, {0.5f, 0.68f}, {0.24f, 0.2f}, 0.16f));
+}
+
+float Car(Vector2 p) {
+    const float body = P::RoundedBox(p, {0.5f, 0.56f}, {0.38f, 0.14f}, 0.08f);
+    const float cabin = P::RoundedBox(p, {0.5f, 0.38f}, {0.22f, 0.12f}, 0.08f);
+    const float wheels = std::min(P::Circle(p, {0.3f, 0.72f}, 0.1f), P::Circle(p, {0.7f, 0.72f}, 0.1f));
+    return std::min({body, cabin, wheels});
+}
+
+float Infinity(Vector2 p) {
+    return std::min(P::Arc(p, {0.3f, 0.5f}, 0.17f, 0.07f, 0, 360), P::Arc(p, {0.7f, 0.5f}, 0.17f, 0.07f, 0, 360));
+}
+
+float Tick(Vector2 p) {
+    return std::min(P::Stroke(p, {0.22f, 0.52f}, {0.42f, 0.72f}, 0.09f),
+                    P::Stroke(p, {0.42f, 0.72f}, {0.8f, 0.3f}, 0.09f));
+}
+
+void CrackedTile(P& painter) {
+    Draw(painter, [](Vector2 p) { return P::RoundedBox(p, {0.5f, 0.5f}, {0.34f, 0.34f}, 0.08f); });
+    // The crack runs across the tile in a zigzag.
+    painter.Erase([](Vector2 p) {
+        return std::min({P::Stroke(p, {0.2f, 0.38f}, {0.42f, 0.5f}, 0.035f),
+                         P::Stroke(p, {0.42f, 0.5f}, {0.55f, 0.36f}, 0.035f),
+                         P::Stroke(p, {0.55f, 0.36f}, {0.8f, 0.62f}, 0.035f)});
+    });
+}
+
+}  // namespace
+
+const std::vector<std::string>& HudIcons::Names() {
+    static const std::vector<std::string> names{kGoalType1, kGoalType2, kGoalType3, kInfinity, kTick};
+    return names;
+}
+
+IconPainter HudIcons::Paint(std::string_view name, int size) {
+    IconPainter painter(size);
+    if (name == kGoalType1) Draw(painter, Passenger);
+    if (name == kGoalType2) Draw(painter, Car);
+    if (name == kGoalType3) CrackedTile(painter);
+    if (name == kInfinity) Draw(painter, Infinity);
+    if (name == kTick) Draw(painter, Tick);
+    return painter;
+}
+
+void HudIcons::Register(int size) { IconPainter::Register(Names(), &Paint, size); }

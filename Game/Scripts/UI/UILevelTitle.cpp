@@ -1,0 +1,34 @@
+#include "Game/Scripts/UI/UILevelTitle.h"
+
+#include "Game/Scripts/Common/TextFormat.h"
+#include "Game/Scripts/Core/LevelsContainer.h"
+#include "Game/Scripts/Core/PlayerPrefsManager.h"
+
+void UILevelTitle::Paint(const std::string& text, Engine::Color textColor, Engine::Color backColor) {
+    if (Engine::UI::Text* t = _titleText.Get()) {
+        t->text = text;
+        t->color = textColor;
+    }
+    if (Engine::UI::Image* b = _back.Get()) b->color = backColor;
+}
+
+void UILevelTitle::Show() {
+    const LevelsContainer* levels = LevelsContainer::Instance.Get();
+    const int lvl = PlayerPrefsManager::LevelIndex();
+    const LevelType kind = levels ? levels->TypeAt(lvl) : LevelType::Common;
+    switch (kind) {
+        case LevelType::Tutorial:
+            Paint("TUTORIAL", _textColor, _backColor);
+            shownKind_ = kind;
+            return;
+        case LevelType::Boss: Paint(_bossLevelText, _bossTextColor, _bossBackColor); break;
+        case LevelType::Bonus: Paint(_bonusLevelText, _bonusTextColor, _bonusBackColor); break;
+        case LevelType::Common:
+            Paint(TextFormat::Format(_textFormat, levels ? levels->DisplayNumber(lvl) : lvl + 1), _textColor,
+                  _backColor);
+            break;
+        default: TweenAnimatedUIElement::Show(); return;
+    }
+    shownKind_ = kind;
+    TweenAnimatedUIElement::Show();
+}
