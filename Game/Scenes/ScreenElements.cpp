@@ -137,8 +137,9 @@ BoosterButton* BuildBoosterButton(GameObject& row, int n, const ScreenElements::
     UiKit::Fill(lock, UiKit::kLock, 48, true);
     // While it shows, the lock takes the press and the click itself, so
     // neither reaches the button it covers.
-    lock->AddComponent<Engine::UI::PressRelay>();
     lock->AddComponent<Engine::UI::Button>();
+    // A press on the lock is answered like any other, though nothing unlocks.
+    UiKit::AddPressFeedback(lock);
     // What the booster will be, faded, under a padlock badge.
     Engine::UI::Image* preview =
         UiKit::Fill(UiKit::Box("Preview", lock, Place::Center({0, 34}, {96, 96})), Color::Hex(0xffffff, 0.4f), 0);
@@ -412,6 +413,7 @@ SettingsWindowToggle* SwitchRow(GameObject& card, const std::string& name, float
     UiKit::Fill(row, Color::clear(), 0, true);
     auto* toggle = row->AddComponent<SettingsWindowToggle>();
     toggle->_button = row->AddComponent<Engine::UI::Button>();
+    UiKit::AddPressFeedback(row);
     UiKit::Label("Title", row, {{0, 0.5f}, {1, 1}, {0, -6}, {-250, -12}, {0, 0.5f}}, title, 62, UiKit::kInk, true,
                  Engine::UI::TextAnchor::LowerLeft);
     UiKit::Label("Detail", row, {{0, 0}, {1, 0.5f}, {0, 4}, {-250, -8}, {0, 0.5f}}, detail, 38, UiKit::kInkSoft, true,

@@ -10,6 +10,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
+#include "Game/Scripts/UI/UiKit.h"
 
 using Engine::GameObject;
 using Engine::JsonReader;
@@ -77,11 +78,11 @@ GameObject& ScreenLayout::Part(GameObject& root, std::string_view name, const Js
 GameObject* ScreenLayout::BuildNode(const JsonReader& node, Engine::Transform* parent) {
     node.ExpectObject();
     for (auto it = node.node().begin(); it != node.node().end(); ++it) {
-        static const char* known[] = {"name", "rect", "image", "text", "group", "button", "slider", "element",
-                                      "active", "children"};
+        static const char* known[] = {"name", "rect", "image", "text", "group", "button", "press", "slider",
+                                      "element", "active", "children"};
         bool ok = false;
         for (const char* k : known) ok = ok || it.key() == k;
-        if (!ok) node[it.key()].Fail("one of the fields name, rect, image, text, group, button, slider, element, active, children");
+        if (!ok) node[it.key()].Fail("one of the fields name, rect, image, text, group, button, press, slider, element, active, children");
     }
     GameObject* g = GameObject::Create(node["name"].String(), parent);
     auto* rect = g->AddComponent<Engine::UI::RectTransform>();
@@ -128,6 +129,10 @@ GameObject* ScreenLayout::BuildNode(const JsonReader& node, Engine::Transform* p
         button->onClick.Subscribe([self, run] {
             if (GameObject* o = self.Get()) run(*o);
         });
+        // Every button answers the finger: it shrinks, ticks and plays the tap.
+        if (node.Bool("press", true)) UiKit::AddPressFeedback(g);
+    } else if (auto p = node.Optional("press")) {
+        p->Fail("\"press\" only on a node with a \"button\"");
     }
     if (auto children = node.Optional("children")) {
         children->ExpectArray();

@@ -8,13 +8,15 @@
 //    "image": {"color": "#4CC36E", "radius": 60, "sprite": "...", "raycast": true},
 //    "text": {"text": "Play", "size": 72, "color": "#FFFFFF", "bold": true, "align": "MiddleCenter"},
 //    "group": {"alpha": 1, "blocksRaycasts": true, "interactable": true},
-//    "button": "UIManager.OnStartGameClick",
+//    "button": "UIManager.OnStartGameClick", "press": true,
 //    "slider": {"fill": "Fill", "interactable": false},
 //    "element": {"class": "UIWinScreen", ...what the class reads...},
 //    "active": true,
 //    "children": [...]}
 //
-// "button" adds a button whose click runs the named action; "element" adds
+// "button" adds a button whose click runs the named action, with the press
+// feedback of every button (it shrinks under the finger, ticks the haptics
+// and plays the tap sound) unless "press" is false; "element" adds
 // the screen element of that class. Classes and actions are registered by
 // name (the game's own are registered by RegisterGameScreens); an element
 // factory reads its own fields from the element object and finds its parts

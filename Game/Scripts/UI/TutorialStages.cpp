@@ -141,6 +141,7 @@ void TutorialStages::Build(Tutorial& tutorial, const std::vector<LevelFile::Tuto
             GameObject* grant = UiKit::Box("GrantBooster", frame, Place::Fill());
             UiKit::Fill(grant, Engine::Color::clear(), target.radius, true);
             auto* button = grant->AddComponent<Engine::UI::Button>();
+            UiKit::AddPressFeedback(grant);
             auto* add = grant->AddComponent<AddBoosters>();
             add->_button = button;
             add->_boosterType = static_cast<BoosterType>(target.booster);

@@ -125,15 +125,19 @@ TEST_F(SettingsWindowTest, TheWindowHidesThreeTenthsOfASecondAfterItsClose) {
     EXPECT_FALSE(window->gameObject().activeSelf());
 }
 
-TEST_F(SettingsWindowTest, TheHapticSwitchSavesButNeverVibrates) {
+TEST_F(SettingsWindowTest, TheHapticSwitchSavesAndOnlyItsPressTicksWhileVibrationIsOn) {
     window->Show();
     Advance(0.5);
-    for (bool saved : {false, true}) {
+    struct Step {
+        bool saved;
+        size_t haptics;  // the press ticks before the click switches
+    };
+    for (Step step : {Step{false, 1}, Step{true, 1}}) {
         ASSERT_TRUE(Click("HapticToggle"));
-        EXPECT_EQ(PlayerPrefsManager::HapticEnabled(), saved);
-        EXPECT_EQ(Drawn(*window->_hapticToggle), saved ? "on" : "off");
+        EXPECT_EQ(PlayerPrefsManager::HapticEnabled(), step.saved);
+        EXPECT_EQ(Drawn(*window->_hapticToggle), step.saved ? "on" : "off");
+        EXPECT_EQ(haptics(), step.haptics);
     }
-    EXPECT_EQ(haptics(), 0u);
 }
 
 TEST_F(SettingsWindowTest, ASwitchChangedElsewhereIsShownRightOnTheNextOpen) {
