@@ -19,13 +19,24 @@
 // (f, entry number), so this is exactly the order of a plain list scanned for
 // its earliest lowest entry.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
+
+#include "Engine/Math/Math.h"
 
 class PathSearch {
 public:
     // Nodes not reached yet cost the largest 32-bit signed integer, as a float.
     static constexpr float kUnreached = 2147483648.0f;
+
+    // The board's cost between two places, on the board plane only: 10 a
+    // straight step, 14 a diagonal one (cells are one unit apart).
+    static float Distance(Engine::Vector3 a, Engine::Vector3 b) {
+        const float dx = std::fabs(a.x - b.x);
+        const float dz = std::fabs(a.z - b.z);
+        return 10.0f * std::fabs(dx - dz) + 14.0f * std::min(dx, dz);
+    }
 
     enum class Mark : uint8_t { Unseen, Seen, Open, Closed };
 

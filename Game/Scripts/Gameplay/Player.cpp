@@ -31,11 +31,7 @@ void Player::Start() { StartRoutine(IdleHint()); }
 
 // ---------------------------------------------------------------- path search
 
-float Player::CalculateDistance(Vector3 a, Vector3 b) {
-    float dx = std::fabs(a.x - b.x);
-    float dz = std::fabs(a.z - b.z);
-    return 10.0f * std::fabs(dx - dz) + 14.0f * std::min(dx, dz);
-}
+float Player::CalculateDistance(Vector3 a, Vector3 b) { return PathSearch::Distance(a, b); }
 
 namespace {
 // The level's cells as the path search sees them. Cells get node numbers as
@@ -75,8 +71,8 @@ public:
         const GridCell* c = Cell(n);
         return !c->_placedPiece && !c->_obstacle;
     }
-    float Cost(int a, int b) const { return Player::CalculateDistance(Cell(a)->_searchPosition, Cell(b)->_searchPosition); }
-    float Estimate(int n) const { return aimed_ ? Player::CalculateDistance(Cell(n)->_searchPosition, target_) : 0.0f; }
+    float Cost(int a, int b) const { return PathSearch::Distance(Cell(a)->_searchPosition, Cell(b)->_searchPosition); }
+    float Estimate(int n) const { return aimed_ ? PathSearch::Distance(Cell(n)->_searchPosition, target_) : 0.0f; }
     bool Goal(int n) const { return Cell(n)->_exitCell; }
 
 private:

@@ -1,380 +1,256 @@
 #include "Game/Scripts/Levels/LevelSolver.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <limits>
-#include <string>
-#include <unordered_map>
-#include <unordered_set>
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <random>
+
+#include "Game/Scripts/Levels/SolverBoard.h"
 
 namespace {
 
-using Color = GamePiece::BlockColor;
-
-struct Vehicle {
-    Color color = Color::WHITE;
-    int second = -1;  // second colour, or -1
-    int capacity = 1;
-    bool starting = false;  // stood on the board at the start (tunnel vehicles do not)
-    int partner = -1;
-    LevelFile::At at;  // starting cell, for reporting taps
-};
-
-struct Cell {
-    LevelFile::At at;
-    bool exit = false;
-    bool obstacle = false;
-    bool breaking = false;
-    int tunnel = -1;  // index into tunnels
-    std::vector<int> neighbours;
-};
-
-struct Slot {
-    int16_t vehicle = -1;
-    int16_t contains = 0;
-};
-
-struct State {
-    std::vector<int16_t> occupant;    // per cell: vehicle or -1
-    std::vector<uint8_t> broken;      // per cell: broke after a vehicle left it
-    std::vector<uint8_t> tunnelNext;  // per tunnel: next waiting vehicle
-    std::vector<Slot> tray;
-    std::vector<uint16_t> queueFront;  // per queue: index of the front passenger
-    int startingLeft = 0;
-
-    std::string Key() const {
-        std::string k;
-        k.reserve(occupant.size() * 3 + tunnelNext.size() + tray.size() * 4 + queueFront.size() * 2);
-        for (size_t i = 0; i < occupant.size(); ++i) {
-            k.push_back(static_cast<char>(occupant[i] & 0xff));
-            k.push_back(static_cast<char>(occupant[i] >> 8));
-            k.push_back(static_cast<char>(broken[i]));
-        }
-        for (uint8_t t : tunnelNext) k.push_back(static_cast<char>(t));
-        // Positions that differ only in which base holds which vehicle play
-        // alike (the base order only breaks ties), so they count as one.
-        std::vector<Slot> parked = tray;
-        std::sort(parked.begin(), parked.end(), [](const Slot& a, const Slot& b) {
-            return a.vehicle != b.vehicle ? a.vehicle < b.vehicle : a.contains < b.contains;
-        });
-        for (const Slot& s : parked) {
-            k.push_back(static_cast<char>(s.vehicle & 0xff));
-            k.push_back(static_cast<char>(s.vehicle >> 8));
-            k.push_back(static_cast<char>(s.contains));
-        }
-        for (uint16_t q : queueFront) {
-            k.push_back(static_cast<char>(q & 0xff));
-            k.push_back(static_cast<char>(q >> 8));
-        }
-        return k;
-    }
-};
-
-class Puzzle {
+// Kept positions in fixed-size chunks: growing never copies what is kept, so
+// the memory bound holds without a doubling on top of it.
+class Arena {
 public:
-    Puzzle(const LevelFile& level, const VehicleModels& models, int bases) {
-        std::unordered_map<long long, int> cellIndex;
-        auto key = [](LevelFile::At a) { return (static_cast<long long>(a.x) << 32) ^ static_cast<unsigned>(a.y); };
-        for (const auto& c : level.cells) {
-            Cell cell;
-            cell.at = c.at;
-            cell.exit = c.exit;
-            cell.obstacle = c.obstacle;
-            cell.breaking = c.breaking;
-            cellIndex[key(c.at)] = static_cast<int>(cells_.size());
-            cells_.push_back(cell);
-        }
-        // Neighbours in cell order, exactly one unit apart: the board's own wiring.
-        for (auto& c : cells_)
-            for (size_t j = 0; j < cells_.size(); ++j) {
-                int dx = std::abs(cells_[j].at.x - c.at.x), dy = std::abs(cells_[j].at.y - c.at.y);
-                if (dx + dy == 1) c.neighbours.push_back(static_cast<int>(j));
-            }
-        maxX_ = 0;
-        for (const auto& c : cells_) maxX_ = std::max(maxX_, c.at.x);
-
-        initial_.occupant.assign(cells_.size(), -1);
-        initial_.broken.assign(cells_.size(), 0);
-        auto addVehicle = [&](const LevelFile::VehicleLook& look, bool starting, LevelFile::At at) {
-            Vehicle v;
-            v.color = look.color;
-            v.second = look.second ? static_cast<int>(*look.second) : -1;
-            v.capacity = models.Of(look.type).capacity;
-            v.starting = starting;
-            v.at = at;
-            vehicles_.push_back(v);
-            return static_cast<int>(vehicles_.size()) - 1;
-        };
-        std::unordered_map<long long, int> vehicleAt;
-        for (const auto& v : level.vehicles) {
-            int id = addVehicle(v, true, v.at);
-            vehicleAt[key(v.at)] = id;
-            initial_.occupant[cellIndex.at(key(v.at))] = static_cast<int16_t>(id);
-        }
-        for (const auto& v : level.vehicles)
-            if (v.link) vehicles_[vehicleAt.at(key(v.at))].partner = vehicleAt.at(key(*v.link));
-        for (const auto& t : level.tunnels) {
-            std::vector<int> waiting;
-            for (const auto& look : t.vehicles) waiting.push_back(addVehicle(look, false, t.at));
-            cells_[cellIndex.at(key(t.at))].tunnel = static_cast<int>(tunnels_.size());
-            tunnels_.push_back(std::move(waiting));
-        }
-        initial_.tunnelNext.assign(tunnels_.size(), 0);
-        for (const auto& q : level.queues) queues_.push_back(q.passengers);
-        initial_.queueFront.assign(queues_.size(), 0);
-        initial_.tray.assign(std::max(0, bases), Slot{});
-        initial_.startingLeft = static_cast<int>(level.vehicles.size());
+    explicit Arena(size_t size) : size_(size) {}
+    uint8_t* Add() {
+        if (count_ % kChunk == 0) chunks_.push_back(std::make_unique<uint8_t[]>(kChunk * std::max<size_t>(size_, 1)));
+        return At(count_++);
     }
-
-    const State& initial() const { return initial_; }
-    const std::vector<Vehicle>& vehicles() const { return vehicles_; }
-    const std::vector<Cell>& cells() const { return cells_; }
-
-    // The board's search: open list scanned for the lowest cost (earliest on a
-    // tie), neighbours in wiring order, the first exit taken wins. It aims at
-    // the road beyond the top row, where the tray sits.
-    std::vector<int> FindPath(const State& s, int start) const {
-        const float tx = static_cast<float>(maxX_) * 0.5f, tz = 3.5f;
-        auto dist = [](float ax, float az, float bx, float bz) {
-            float dx = std::fabs(ax - bx), dz = std::fabs(az - bz);
-            return 10.0f * std::fabs(dx - dz) + 14.0f * std::min(dx, dz);
-        };
-        auto px = [&](int i) { return static_cast<float>(cells_[i].at.x); };
-        auto pz = [&](int i) { return static_cast<float>(-cells_[i].at.y); };
-        const size_t n = cells_.size();
-        std::vector<float> g(n, 2147483648.0f), f(n, 0.0f);
-        std::vector<int> from(n, -1);
-        std::vector<uint8_t> closed(n, 0), inOpen(n, 0);
-        std::vector<int> open{start};
-        inOpen[start] = 1;
-        g[start] = 0;
-        f[start] = dist(px(start), pz(start), tx, tz);
-        while (!open.empty()) {
-            size_t best = 0;
-            for (size_t i = 1; i < open.size(); ++i)
-                if (f[open[i]] < f[open[best]]) best = i;
-            int cur = open[best];
-            if (cells_[cur].exit) {
-                std::vector<int> path{cur};
-                while (from[path.back()] >= 0) path.push_back(from[path.back()]);
-                std::reverse(path.begin(), path.end());
-                return path;
-            }
-            open.erase(open.begin() + static_cast<long>(best));
-            inOpen[cur] = 0;
-            closed[cur] = 1;
-            for (int nb : cells_[cur].neighbours) {
-                if (closed[nb]) continue;
-                float tentative = g[cur] + dist(px(cur), pz(cur), px(nb), pz(nb));
-                if (tentative < g[nb]) {
-                    from[nb] = cur;
-                    g[nb] = tentative;
-                    f[nb] = g[nb] + dist(px(nb), pz(nb), tx, tz);
-                    if (!inOpen[nb] && s.occupant[nb] < 0 && !Blocked(s, nb)) {
-                        open.push_back(nb);
-                        inOpen[nb] = 1;
-                    }
-                }
-            }
-        }
-        return {};
-    }
-
-    bool Blocked(const State& s, int cell) const { return cells_[cell].obstacle || s.broken[cell]; }
-
-    int FreeSlot(const State& s) const {
-        for (size_t i = 0; i < s.tray.size(); ++i)
-            if (s.tray[i].vehicle < 0) return static_cast<int>(i);
-        return -1;
-    }
-    int FreeSlots(const State& s) const {
-        int n = 0;
-        for (const Slot& sl : s.tray) n += sl.vehicle < 0 ? 1 : 0;
-        return n;
-    }
-
-    // Every other cell of the vehicle's column must be empty for a pair to go.
-    bool ColumnClear(const State& s, int cell) const {
-        for (size_t i = 0; i < cells_.size(); ++i)
-            if (static_cast<int>(i) != cell && cells_[i].at.x == cells_[cell].at.x && s.occupant[i] >= 0) return false;
-        return true;
-    }
-
-    void Send(State& s, int cell, const std::vector<int>& path) const {
-        int v = s.occupant[cell];
-        int tunnel = cells_[cell].tunnel;
-        if (tunnel >= 0 && s.tunnelNext[tunnel] < tunnels_[tunnel].size())
-            s.occupant[cell] = static_cast<int16_t>(tunnels_[tunnel][s.tunnelNext[tunnel]++]);
-        else
-            s.occupant[cell] = -1;
-        for (int c : path)
-            if (cells_[c].breaking) s.broken[c] = 1;
-        int slot = FreeSlot(s);
-        s.tray[slot] = Slot{static_cast<int16_t>(v), 0};
-    }
-
-    bool Matches(Color passenger, int vehicle) const {
-        const Vehicle& v = vehicles_[vehicle];
-        return passenger == v.color || (v.second >= 0 && static_cast<int>(passenger) == v.second);
-    }
-
-    // The boarding candidates: per primary colour, in order of first
-    // appearance, the not yet full vehicle holding the most passengers.
-    std::vector<int> Candidates(const State& s) const {
-        std::vector<int> slots;
-        std::vector<Color> colours;
-        for (size_t i = 0; i < s.tray.size(); ++i) {
-            const Slot& sl = s.tray[i];
-            if (sl.vehicle < 0 || sl.contains >= vehicles_[sl.vehicle].capacity) continue;
-            Color c = vehicles_[sl.vehicle].color;
-            auto it = std::find(colours.begin(), colours.end(), c);
-            if (it == colours.end()) {
-                colours.push_back(c);
-                slots.push_back(static_cast<int>(i));
-            } else {
-                int& best = slots[it - colours.begin()];
-                if (sl.contains > s.tray[best].contains) best = static_cast<int>(i);
-            }
-        }
-        return slots;
-    }
-
-    // Queues board in order until nothing moves; full vehicles leave.
-    void Settle(State& s) const {
-        bool changed = true;
-        while (changed) {
-            changed = false;
-            for (size_t q = 0; q < queues_.size(); ++q) {
-                for (int slot : Candidates(s)) {
-                    if (s.queueFront[q] >= queues_[q].size()) continue;
-                    Slot& sl = s.tray[slot];
-                    if (!Matches(queues_[q][s.queueFront[q]], sl.vehicle)) continue;
-                    if (sl.contains >= vehicles_[sl.vehicle].capacity) continue;
-                    ++sl.contains;
-                    ++s.queueFront[q];
-                    changed = true;
-                }
-            }
-            for (Slot& sl : s.tray) {
-                if (sl.vehicle >= 0 && sl.contains >= vehicles_[sl.vehicle].capacity) {
-                    if (vehicles_[sl.vehicle].starting) --s.startingLeft;
-                    sl = Slot{};
-                    changed = true;
-                }
-            }
-        }
-    }
-
-    struct Move {
-        int cell;  // the tapped vehicle's cell
-        int priority;
-    };
-
-    // Taps that move something, the ones a queue front waits for first.
-    std::vector<Move> Moves(const State& s) const {
-        std::vector<Move> moves;
-        int free = FreeSlots(s);
-        if (free == 0) return moves;
-        std::vector<uint8_t> wanted(GamePiece::kBlockColorCount, 0);
-        for (size_t q = 0; q < queues_.size(); ++q)
-            if (s.queueFront[q] < queues_[q].size()) wanted[static_cast<int>(queues_[q][s.queueFront[q]])] = 1;
-        for (size_t c = 0; c < cells_.size(); ++c) {
-            int v = s.occupant[c];
-            if (v < 0) continue;
-            const Vehicle& veh = vehicles_[v];
-            if (veh.partner >= 0) {
-                if (v > veh.partner || free < 2) continue;  // one move per pair
-                int pc = CellOf(s, veh.partner);
-                if (pc < 0 || !ColumnClear(s, static_cast<int>(c)) || !ColumnClear(s, pc)) continue;
-                if (FindPath(s, static_cast<int>(c)).empty() || FindPath(s, pc).empty()) continue;
-            } else if (FindPath(s, static_cast<int>(c)).empty()) {
-                continue;
-            }
-            int prio = wanted[static_cast<int>(veh.color)] || (veh.second >= 0 && wanted[veh.second]) ? 0 : 1;
-            moves.push_back({static_cast<int>(c), prio});
-        }
-        std::stable_sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) { return a.priority < b.priority; });
-        return moves;
-    }
-
-    int CellOf(const State& s, int vehicle) const {
-        for (size_t c = 0; c < s.occupant.size(); ++c)
-            if (s.occupant[c] == vehicle) return static_cast<int>(c);
-        return -1;
-    }
-
-    State Apply(const State& s, int cell) const {
-        State next = s;
-        int v = s.occupant[cell];
-        int partner = vehicles_[v].partner;
-        if (partner >= 0) {
-            int pc = CellOf(s, partner);
-            // The right-hand vehicle goes first; on equal x the tapped one.
-            int first = cell, second = pc;
-            if (cells_[pc].at.x > cells_[cell].at.x) std::swap(first, second);
-            Send(next, first, FindPath(next, first));
-            Send(next, second, FindPath(next, second));
-        } else {
-            Send(next, cell, FindPath(next, cell));
-        }
-        Settle(next);
-        return next;
-    }
+    uint8_t* At(size_t i) const { return chunks_[i / kChunk].get() + (i % kChunk) * size_; }
+    size_t count() const { return count_; }
 
 private:
-    std::vector<Cell> cells_;
-    std::vector<Vehicle> vehicles_;
-    std::vector<std::vector<int>> tunnels_;
-    std::vector<std::vector<Color>> queues_;
-    State initial_;
-    int maxX_ = 0;
+    static constexpr size_t kChunk = 1 << 14;
+    size_t size_, count_ = 0;
+    std::vector<std::unique_ptr<uint8_t[]>> chunks_;
+};
+
+struct Record {
+    uint64_t hash;
+    uint32_t parent;
+    int32_t tap;  // the cell tapped to get here from the parent
+    uint32_t depth;
+};
+
+// The transposition table: open addressing over the kept positions' numbers.
+class Table {
+public:
+    Table() : slots_(1024, 0) {}
+    // The kept position equal to `p`, or -1.
+    long Find(uint64_t hash, const uint8_t* p, const Arena& arena, const std::vector<Record>& records, size_t size) const {
+        for (size_t i = hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+            const uint32_t s = slots_[i];
+            if (s == 0) return -1;
+            if (records[s - 1].hash == hash && std::memcmp(arena.At(s - 1), p, size) == 0) return s - 1;
+        }
+    }
+    void Insert(uint64_t hash, uint32_t index, const std::vector<Record>& records) {
+        if ((used_ + 1) * 2 > slots_.size()) Grow(records);
+        Place(hash, index);
+        ++used_;
+    }
+    size_t bytes() const { return slots_.size() * sizeof(uint32_t); }
+
+private:
+    void Place(uint64_t hash, uint32_t index) {
+        size_t i = hash & (slots_.size() - 1);
+        while (slots_[i] != 0) i = (i + 1) & (slots_.size() - 1);
+        slots_[i] = index + 1;
+    }
+    void Grow(const std::vector<Record>& records) {
+        slots_.assign(slots_.size() * 2, 0);
+        for (uint32_t i = 0; i < used_; ++i) Place(records[i].hash, i);
+    }
+    std::vector<uint32_t> slots_;
+    uint32_t used_ = 0;
 };
 
 }  // namespace
 
-LevelSolver::Result LevelSolver::Solve(const LevelFile& level, const VehicleModels& models, Options options) {
-    Puzzle puzzle(level, models, options.bases >= 0 ? options.bases : level.unlockedBases);
-    Result result;
-    State start = puzzle.initial();
-    puzzle.Settle(start);
+size_t LevelSolver::BytesPerState(size_t positionSize, bool explore) {
+    // The position, its record, two to four table slots, and with exploring
+    // the taps out of it (a generous 16 a position) and their reverse index.
+    return positionSize + sizeof(Record) + 4 * sizeof(uint32_t) + (explore ? 16 * 3 * sizeof(uint32_t) : 0);
+}
 
-    struct Frame {
-        State state;
-        std::vector<Puzzle::Move> moves;
-        size_t next = 0;
-        int tappedCell = -1;
-    };
-    std::unordered_set<std::string> seen;
-    std::vector<Frame> stack;
-    seen.insert(start.Key());
-    result.states = 1;
-    if (start.startingLeft == 0) {
+LevelSolver::Result LevelSolver::Solve(const LevelFile& level, const VehicleModels& models, const Options& options) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const SolverBoard board(level, models, options.tray, options.bases >= 0 ? options.bases : level.unlockedBases);
+    const size_t size = board.PositionSize();
+    size_t maxStates = options.maxBytes / BytesPerState(size, options.explore);
+    if (options.maxStates > 0) maxStates = std::min(maxStates, options.maxStates);
+    maxStates = std::min<size_t>(maxStates, UINT32_MAX - 1);
+
+    Result result;
+    Arena arena(size);
+    std::vector<Record> records;
+    Table table;
+    // With exploring: every tap played, as (from, to).
+    std::vector<std::pair<uint32_t, uint32_t>> edges;
+    long firstWin = -1;
+    bool stopped = false;
+
+    const std::vector<uint8_t> start = board.Start();
+    std::memcpy(arena.Add(), start.data(), size);
+    records.push_back({board.Hash(start.data()), UINT32_MAX, -1, 0});
+    table.Insert(records[0].hash, 0, records);
+    if (options.explore && board.Won(start.data(), 0)) firstWin = 0;
+
+    std::vector<uint8_t> next(size);
+    std::vector<int> taps;
+    size_t expanded = 0, tapsPlayed = 0;
+    if (!options.explore) {
+        // Best first on taps made + taps still needed (a bound that never
+        // overestimates and falls by at most one a tap), deepest first on a
+        // tie: the first win taken is a shortest one.
+        struct Entry {
+            uint32_t index, depth;
+        };
+        std::vector<std::vector<Entry>> open(1);
+        auto push = [&](uint32_t index, uint32_t depth) {
+            const size_t f = depth + static_cast<size_t>(board.TapsStillNeeded(arena.At(index)));
+            if (open.size() <= f) open.resize(f + 1);
+            open[f].push_back({index, depth});
+        };
+        push(0, 0);
+        for (size_t f = 0; f < open.size() && firstWin < 0 && !stopped; ++f) {
+            while (!open[f].empty() && firstWin < 0 && !stopped) {
+                const Entry e = open[f].back();
+                open[f].pop_back();
+                const Record r = records[e.index];
+                if (r.depth != e.depth) continue;  // reached more cheaply since
+                const uint8_t* p = arena.At(e.index);
+                if (board.Won(p, static_cast<int>(r.depth))) {
+                    firstWin = e.index;
+                    break;
+                }
+                if (board.OutOfMoves(static_cast<int>(r.depth))) continue;
+                board.Taps(p, taps);
+                ++expanded;
+                tapsPlayed += taps.size();
+                for (int cell : taps) {
+                    const uint64_t h = board.Play(arena.At(e.index), r.hash, cell, next.data());
+                    long found = table.Find(h, next.data(), arena, records, size);
+                    if (found >= 0) {
+                        Record& old = records[static_cast<size_t>(found)];
+                        if (old.depth <= r.depth + 1) continue;
+                        old.parent = e.index;
+                        old.tap = cell;
+                        old.depth = r.depth + 1;
+                        push(static_cast<uint32_t>(found), old.depth);
+                        continue;
+                    }
+                    if (records.size() >= maxStates) {
+                        stopped = true;
+                        break;
+                    }
+                    found = static_cast<long>(records.size());
+                    std::memcpy(arena.Add(), next.data(), size);
+                    records.push_back({h, e.index, cell, r.depth + 1});
+                    table.Insert(h, static_cast<uint32_t>(found), records);
+                    push(static_cast<uint32_t>(found), r.depth + 1);
+                }
+            }
+        }
+    }
+    // Exploring: breadth first over everything reachable; the first win met is a shortest one.
+    for (size_t head = 0; options.explore && head < records.size(); ++head) {
+        const uint8_t* p = arena.At(head);
+        const Record r = records[head];
+        if (board.Won(p, static_cast<int>(r.depth)) || board.OutOfMoves(static_cast<int>(r.depth))) continue;
+        board.Taps(p, taps);
+        // No tap: the settled board never changes again, the level is lost here.
+        if (taps.empty()) continue;
+        ++expanded;
+        tapsPlayed += taps.size();
+        for (int cell : taps) {
+            const uint64_t h = board.Play(p, r.hash, cell, next.data());
+            long found = table.Find(h, next.data(), arena, records, size);
+            if (found < 0) {
+                if (records.size() >= maxStates ||
+                    (options.explore && edges.size() * 3 * sizeof(uint32_t) + records.size() * BytesPerState(size, false) >
+                                            options.maxBytes)) {
+                    stopped = true;
+                    break;
+                }
+                found = static_cast<long>(records.size());
+                std::memcpy(arena.Add(), next.data(), size);
+                records.push_back({h, static_cast<uint32_t>(head), cell, r.depth + 1});
+                table.Insert(h, static_cast<uint32_t>(found), records);
+                if (firstWin < 0 && board.Won(next.data(), static_cast<int>(r.depth + 1))) firstWin = found;
+            }
+            if (options.explore) edges.push_back({static_cast<uint32_t>(head), static_cast<uint32_t>(found)});
+        }
+        if (stopped) break;
+    }
+    result.states = records.size();
+    result.meanBranching = expanded ? static_cast<double>(tapsPlayed) / static_cast<double>(expanded) : 0.0;
+    // A win found is a verdict even when the bound stopped the exploring.
+    result.gaveUp = stopped && firstWin < 0;
+    if (firstWin >= 0) {
         result.solvable = true;
-        return result;
+        for (long i = firstWin; records[static_cast<size_t>(i)].parent != UINT32_MAX; i = records[static_cast<size_t>(i)].parent)
+            result.taps.push_back(board.CellAt(records[static_cast<size_t>(i)].tap));
+        std::reverse(result.taps.begin(), result.taps.end());
     }
-    stack.push_back({start, puzzle.Moves(start), 0, -1});
-    while (!stack.empty()) {
-        Frame& top = stack.back();
-        if (top.next >= top.moves.size()) {
-            stack.pop_back();
-            continue;
+
+    if (options.explore && !stopped) {
+        // Which positions can still be won: back from every win along the taps.
+        const size_t n = records.size();
+        std::vector<uint32_t> start(n + 1, 0), from(edges.size());
+        for (const auto& e : edges) ++start[e.second + 1];
+        for (size_t i = 0; i < n; ++i) start[i + 1] += start[i];
+        std::vector<uint32_t> fill(start.begin(), start.end() - 1);
+        for (const auto& e : edges) from[fill[e.second]++] = e.first;
+        std::vector<uint8_t> canWin(n, 0);
+        std::vector<uint32_t> work;
+        for (size_t i = 0; i < n; ++i)
+            if (board.Won(arena.At(i), static_cast<int>(records[i].depth))) {
+                canWin[i] = 1;
+                work.push_back(static_cast<uint32_t>(i));
+            }
+        while (!work.empty()) {
+            const uint32_t c = work.back();
+            work.pop_back();
+            for (uint32_t k = start[c]; k < start[c + 1]; ++k)
+                if (!canWin[from[k]]) {
+                    canWin[from[k]] = 1;
+                    work.push_back(from[k]);
+                }
         }
-        int cell = top.moves[top.next++].cell;
-        State next = puzzle.Apply(top.state, cell);
-        if (!seen.insert(next.Key()).second) continue;
-        if (++result.states > options.maxStates) {
-            result.gaveUp = true;
-            return result;
+        size_t dead = 0;
+        for (uint8_t w : canWin) dead += w ? 0 : 1;
+        result.deadEndRate = n ? static_cast<double>(dead) / static_cast<double>(n) : 0.0;
+        for (const auto& e : edges) {
+            if (e.first != 0) continue;
+            const LevelFile::At at = board.CellAt(records[e.second].tap);
+            (canWin[e.second] ? result.winningFirstTaps : result.losingFirstTaps).push_back(at);
         }
-        if (next.startingLeft == 0) {
-            for (size_t i = 1; i < stack.size(); ++i) result.taps.push_back(puzzle.cells()[stack[i].tappedCell].at);
-            result.taps.push_back(puzzle.cells()[cell].at);
-            result.solvable = true;
-            return result;
-        }
-        auto moves = puzzle.Moves(next);
-        if (!moves.empty()) stack.push_back({std::move(next), std::move(moves), 0, cell});
     }
+
+    if (options.playouts > 0) {
+        int won = 0;
+        std::vector<uint8_t> here = start;
+        for (int seed = 1; seed <= options.playouts; ++seed) {
+            std::mt19937_64 rng(static_cast<uint64_t>(seed));
+            here = start;
+            uint64_t h = board.Hash(here.data());
+            for (int sends = 0;; ++sends) {
+                const SolverBoard::Outcome o = board.OutcomeOf(here.data(), sends);
+                if (o != SolverBoard::Outcome::Playing) {
+                    won += o == SolverBoard::Outcome::Won ? 1 : 0;
+                    break;
+                }
+                board.Taps(here.data(), taps);
+                h = board.Play(here.data(), h, taps[rng() % taps.size()], next.data());
+                here.swap(next);
+            }
+        }
+        result.randomWinRate = static_cast<double>(won) / options.playouts;
+    }
+    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     return result;
 }

@@ -1,14 +1,15 @@
 #pragma once
-// Proves a level winnable before it ships. It plays the board's rules on a
-// compact copy of the level: a tap sends a vehicle (or a linked pair) that
-// has a way out along the board's own path search to the first free base,
-// and between taps every queue boards as far as it can and full vehicles
-// leave, as they do in the game once everything has parked. Boosters are
-// never used. The search is depth first over distinct positions, trying
-// first the vehicles that a queue front is waiting for.
+// Proves a level winnable before it ships, playing the game's own rules on a
+// SolverBoard (a tap on a settled board, boosters never used). The search is
+// breadth first over distinct positions in a Zobrist-hashed transposition
+// table, so the first win it meets is a true minimum of taps. On request it
+// explores every reachable position and works out the figures a designer
+// judges a level by.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
+#include "Game/Scripts/Levels/BoardLayout.h"
 #include "Game/Scripts/Levels/LevelFile.h"
 #include "Game/Scripts/Levels/VehicleModels.h"
 
@@ -17,18 +18,38 @@ public:
     struct Options {
         // Usable tray bases; the level's own `unlockedBases` when negative.
         int bases = -1;
-        // Positions examined before giving up without a proof.
-        size_t maxStates = 2'000'000;
+        // Where the bases stand (the game scene's layout, assets/Scenes/Game.json);
+        // only the aim of the path search depends on it.
+        BoardLayout::Tray tray;
+        // Distinct positions kept before giving up without a verdict; 0: as
+        // many as fit in `maxBytes`.
+        size_t maxStates = 0;
+        size_t maxBytes = size_t{1} << 30;
+        // Explore every reachable position (the figures below), not only up to the first win.
+        bool explore = false;
+        // Seeded random playouts for `randomWinRate` (0: none).
+        int playouts = 0;
     };
     struct Result {
         bool solvable = false;
-        // True when the search stopped at maxStates: no verdict either way.
+        // True when the search stopped at its bound: no verdict either way.
         bool gaveUp = false;
         size_t states = 0;
-        // The cells to tap, in order (one entry per tap; a pair is one tap).
+        double seconds = 0;
+        // The cells to tap for a shortest win, in order (a pair is one tap).
         std::vector<LevelFile::At> taps;
+        // With `explore`: the first taps that can still lead to a win, and those that cannot.
+        std::vector<LevelFile::At> winningFirstTaps, losingFirstTaps;
+        // With `explore`: the share of reachable positions from which no win is possible.
+        double deadEndRate = 0;
+        // Taps possible per position played on, on average.
+        double meanBranching = 0;
+        // With `playouts`: the share of random playouts won.
+        double randomWinRate = 0;
     };
 
-    static Result Solve(const LevelFile& level, const VehicleModels& models, Options options);
+    static Result Solve(const LevelFile& level, const VehicleModels& models, const Options& options);
     static Result Solve(const LevelFile& level, const VehicleModels& models) { return Solve(level, models, Options{}); }
+    // The position size and bookkeeping of one kept position, for the memory bound.
+    static size_t BytesPerState(size_t positionSize, bool explore);
 };

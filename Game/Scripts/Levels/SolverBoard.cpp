@@ -1,0 +1,429 @@
+#include "Game/Scripts/Levels/SolverBoard.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <stdexcept>
+
+
+namespace {
+
+uint16_t Read16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+void Write16(uint8_t* p, uint32_t v) {
+    p[0] = static_cast<uint8_t>(v & 0xff);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+
+// splitmix64: the Zobrist keys, one per (component, value), made on demand.
+uint64_t Mix(uint64_t x) {
+    x += 0x9e3779b97f4a7c15ull;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+
+constexpr int kMaxCount = 0xffff;
+
+}  // namespace
+
+// The solver's board for the shared search: free cells pass, the estimate
+// aims at the vehicle's base.
+class SolverBoard::Graph {
+public:
+    Graph(const SolverBoard& b, const Work& w, Engine::Vector3 target) : b_(b), w_(w), target_(target) {}
+    template <class F>
+    void ForEachNeighbour(int n, F&& visit) const {
+        for (int c : b_.cells_[static_cast<size_t>(n)].neighbours) visit(c);
+    }
+    bool Passable(int n) const { return !b_.Blocked(w_, n); }
+    float Cost(int a, int c) const { return PathSearch::Distance(Pos(a), Pos(c)); }
+    float Estimate(int n) const { return PathSearch::Distance(Pos(n), target_); }
+    bool Goal(int n) const { return b_.cells_[static_cast<size_t>(n)].exit; }
+
+private:
+    Engine::Vector3 Pos(int n) const { return b_.cells_[static_cast<size_t>(n)].position; }
+    const SolverBoard& b_;
+    const Work& w_;
+    Engine::Vector3 target_;
+};
+
+SolverBoard::SolverBoard(const LevelFile& level, const VehicleModels& models, const BoardLayout::Tray& tray,
+                         int usableBases) {
+    std::map<std::pair<int, int>, int> cellIndex;
+    for (const auto& c : level.cells) {
+        Cell cell;
+        cell.at = c.at;
+        cell.position = LevelFile::LocalPosition(c.at);
+        cell.exit = c.exit;
+        cell.obstacle = c.obstacle;
+        if (c.breaking) cell.breaking = breakingCount_++;
+        cellIndex[{c.at.x, c.at.y}] = static_cast<int>(cells_.size());
+        cells_.push_back(cell);
+    }
+    // The board's wiring: the cells one unit away, in cell order.
+    for (auto& c : cells_)
+        for (size_t j = 0; j < cells_.size(); ++j)
+            if (std::abs(cells_[j].at.x - c.at.x) + std::abs(cells_[j].at.y - c.at.y) == 1)
+                c.neighbours.push_back(static_cast<int>(j));
+
+    auto add = [&](const LevelFile::VehicleLook& look, bool starting, int stack, int depth) {
+        Vehicle v;
+        v.color = look.color;
+        v.second = look.second;
+        v.capacity = models.Of(look.type).capacity;
+        if (v.capacity > 0xff) throw std::invalid_argument("a vehicle with more seats than the solver counts");
+        v.driveTime = models.Of(look.type).entrySpeed;
+        v.starting = starting;
+        v.stack = stack;
+        v.depth = depth;
+        vehicles_.push_back(v);
+        return static_cast<int>(vehicles_.size()) - 1;
+    };
+    for (const auto& v : level.vehicles) {
+        const int cell = cellIndex.at({v.at.x, v.at.y});
+        const int stack = static_cast<int>(stacks_.size());
+        cells_[static_cast<size_t>(cell)].stack = stack;
+        stackCell_.push_back(cell);
+        stacks_.push_back({add(v, true, stack, 0)});
+    }
+    for (const auto& v : level.vehicles)
+        if (v.link) {
+            const int a = stacks_[static_cast<size_t>(cells_[cellIndex.at({v.at.x, v.at.y})].stack)].front();
+            const int b = stacks_[static_cast<size_t>(cells_[cellIndex.at({v.link->x, v.link->y})].stack)].front();
+            vehicles_[static_cast<size_t>(a)].partner = b;
+            vehicles_[static_cast<size_t>(b)].partner = a;
+        }
+    for (const auto& t : level.tunnels) {
+        // A tunnel's mouth always holds a vehicle of its own (the level file checks it).
+        const int stack = cells_[static_cast<size_t>(cellIndex.at({t.at.x, t.at.y}))].stack;
+        if (stack < 0) continue;
+        for (const auto& look : t.vehicles)
+            stacks_[static_cast<size_t>(stack)].push_back(
+                add(look, false, stack, static_cast<int>(stacks_[static_cast<size_t>(stack)].size())));
+    }
+    for (const auto& s : stacks_)
+        if (s.size() > kMaxCount) throw std::invalid_argument("a tunnel holds more vehicles than the solver counts");
+    if (vehicles_.size() >= kMaxCount) throw std::invalid_argument("more vehicles than the solver counts");
+    for (const auto& q : level.queues) {
+        if (q.passengers.size() > kMaxCount) throw std::invalid_argument("a queue longer than the solver counts");
+        queues_.push_back(q.passengers);
+        rulesQueues_.push_back({q.passengers, 0});
+    }
+    // Base i of the row sits where the game scene puts it: the row centred
+    // over the board, every base of the layout counted, locked ones too.
+    const int all = std::max(static_cast<int>(tray.bases.size()), usableBases);
+    const float cx = (static_cast<float>(level.columns) - 1.0f) * 0.5f;
+    for (int i = 0; i < std::max(0, usableBases); ++i)
+        bases_.push_back({cx + tray.baseSpacing * (0.5f + static_cast<float>(i) - static_cast<float>(all) * 0.5f), 0,
+                          tray.z});
+    budget_ = level.movesEnabled && !level.movesUnlimited ? level.moves : -1;
+
+    brokenAt_ = stacks_.size() * 2;
+    trayAt_ = brokenAt_ + (static_cast<size_t>(breakingCount_) + 7) / 8;
+    frontsAt_ = trayAt_ + bases_.size() * 3;
+    size_ = frontsAt_ + queues_.size() * 2;
+}
+
+void SolverBoard::Unpack(const uint8_t* p, Work& w) const {
+    w.left.resize(stacks_.size());
+    for (size_t s = 0; s < stacks_.size(); ++s) w.left[s] = Read16(p + 2 * s);
+    w.broken.resize(static_cast<size_t>(breakingCount_));
+    for (int b = 0; b < breakingCount_; ++b) w.broken[b] = (p[brokenAt_ + b / 8] >> (b % 8)) & 1;
+    w.tray.resize(bases_.size());
+    for (size_t i = 0; i < bases_.size(); ++i)
+        w.tray[i] = Slot{static_cast<int>(Read16(p + trayAt_ + 3 * i)) - 1, p[trayAt_ + 3 * i + 2]};
+    w.fronts.resize(queues_.size());
+    for (size_t q = 0; q < queues_.size(); ++q) w.fronts[q] = Read16(p + frontsAt_ + 2 * q);
+    w.occupant.assign(cells_.size(), -1);
+    for (size_t s = 0; s < stacks_.size(); ++s) w.occupant[stackCell_[s]] = CurrentOf(w, static_cast<int>(s));
+}
+
+void SolverBoard::Pack(const Work& w, uint8_t* p) const {
+    std::memset(p, 0, size_);
+    for (size_t s = 0; s < stacks_.size(); ++s) Write16(p + 2 * s, w.left[s]);
+    for (int b = 0; b < breakingCount_; ++b)
+        if (w.broken[b]) p[brokenAt_ + b / 8] |= static_cast<uint8_t>(1 << (b % 8));
+    for (size_t i = 0; i < bases_.size(); ++i) {
+        Write16(p + trayAt_ + 3 * i, static_cast<uint32_t>(w.tray[i].vehicle + 1));
+        p[trayAt_ + 3 * i + 2] = static_cast<uint8_t>(w.tray[i].contains);
+    }
+    for (size_t q = 0; q < queues_.size(); ++q) Write16(p + frontsAt_ + 2 * q, w.fronts[q]);
+}
+
+uint64_t SolverBoard::Key(int component, uint32_t value) const {
+    return Mix((static_cast<uint64_t>(component) << 32) | value);
+}
+
+uint64_t SolverBoard::Hash(const uint8_t* p) const {
+    // Every 16-bit field of the position is one component; the broken cells
+    // are one component a byte.
+    uint64_t h = 0;
+    for (size_t i = 0; i + 1 < size_; i += 2) h ^= Key(static_cast<int>(i), Read16(p + i));
+    if (size_ % 2) h ^= Key(static_cast<int>(size_ - 1), p[size_ - 1]);
+    return h;
+}
+
+int SolverBoard::CurrentOf(const Work& w, int stack) const {
+    const auto& s = stacks_[static_cast<size_t>(stack)];
+    return w.left[static_cast<size_t>(stack)] < s.size() ? s[w.left[static_cast<size_t>(stack)]] : -1;
+}
+
+bool SolverBoard::Blocked(const Work& w, int cell) const {
+    const Cell& c = cells_[static_cast<size_t>(cell)];
+    return c.obstacle || (c.breaking >= 0 && w.broken[static_cast<size_t>(c.breaking)]) ||
+           w.occupant[static_cast<size_t>(cell)] >= 0;
+}
+
+void SolverBoard::Reach(const Work& w, std::vector<uint8_t>& reach) const {
+    reach.assign(cells_.size(), 0);
+    queue_.clear();
+    for (int c = 0; c < CellCount(); ++c)
+        if (cells_[static_cast<size_t>(c)].exit && !Blocked(w, c)) {
+            reach[static_cast<size_t>(c)] = 1;
+            queue_.push_back(c);
+        }
+    for (size_t i = 0; i < queue_.size(); ++i)
+        for (int n : cells_[static_cast<size_t>(queue_[i])].neighbours)
+            if (!reach[static_cast<size_t>(n)] && !Blocked(w, n)) {
+                reach[static_cast<size_t>(n)] = 1;
+                queue_.push_back(n);
+            }
+}
+
+bool SolverBoard::WayOut(const Work&, int cell, const std::vector<uint8_t>& reach) const {
+    // The search's start always enters; any other cell only when free.
+    if (cells_[static_cast<size_t>(cell)].exit) return true;
+    for (int n : cells_[static_cast<size_t>(cell)].neighbours)
+        if (reach[static_cast<size_t>(n)]) return true;
+    return false;
+}
+
+bool SolverBoard::PathTo(const Work& w, int cell, int slot, std::vector<int>& path) const {
+    return PathSearch::Find(Graph(*this, w, bases_[static_cast<size_t>(slot)]), cell, search_, path);
+}
+
+bool SolverBoard::ColumnClear(const Work& w, int cell) const {
+    const int x = cells_[static_cast<size_t>(cell)].at.x;
+    for (int c = 0; c < CellCount(); ++c)
+        if (c != cell && cells_[static_cast<size_t>(c)].at.x == x && w.occupant[static_cast<size_t>(c)] >= 0) return false;
+    return true;
+}
+
+int SolverBoard::FreeSlot(const Work& w, int after) const {
+    for (int i = after + 1; i < static_cast<int>(w.tray.size()); ++i)
+        if (w.tray[static_cast<size_t>(i)].vehicle < 0) return i;
+    return -1;
+}
+
+int SolverBoard::FreeSlots(const Work& w) const {
+    int n = 0;
+    for (const Slot& s : w.tray) n += s.vehicle < 0 ? 1 : 0;
+    return n;
+}
+
+bool SolverBoard::PairCanGo(Work& w, int cell, int& first, int& second) const {
+    const int v = w.occupant[static_cast<size_t>(cell)];
+    const int partner = vehicles_[static_cast<size_t>(v)].partner;
+    const int pc = stackCell_[static_cast<size_t>(vehicles_[static_cast<size_t>(partner)].stack)];
+    if (w.occupant[static_cast<size_t>(pc)] != partner) return false;
+    // The right-hand vehicle goes first; on equal x the tapped one.
+    first = cell;
+    second = pc;
+    if (cells_[static_cast<size_t>(pc)].at.x > cells_[static_cast<size_t>(cell)].at.x) std::swap(first, second);
+    const int a = FreeSlot(w, -1);
+    const int b = a >= 0 ? FreeSlot(w, a) : -1;
+    if (b < 0 || !ColumnClear(w, first) || !ColumnClear(w, second)) return false;
+    if (!PathTo(w, first, a, path_)) return false;
+    // The second searches once the first has left: its cell is free then,
+    // unless its tunnel puts the next vehicle there.
+    const int standing = w.occupant[static_cast<size_t>(first)];
+    const int stack = cells_[static_cast<size_t>(first)].stack;
+    w.left[static_cast<size_t>(stack)]++;
+    w.occupant[static_cast<size_t>(first)] = CurrentOf(w, stack);
+    const bool ok = PathTo(w, second, b, secondPath_);
+    w.left[static_cast<size_t>(stack)]--;
+    w.occupant[static_cast<size_t>(first)] = standing;
+    return BoardRules::CanSendPair(true, ok, true, FreeSlots(w));
+}
+
+void SolverBoard::Taps(const uint8_t* position, std::vector<int>& out) const {
+    out.clear();
+    Work& w = work_;
+    Unpack(position, w);
+    const int free = FreeSlots(w);
+    if (free == 0) return;
+    Reach(w, reach_);
+    for (size_t s = 0; s < stacks_.size(); ++s) {
+        const int v = CurrentOf(w, static_cast<int>(s));
+        if (v < 0) continue;
+        const int cell = stackCell_[s];
+        const int partner = vehicles_[static_cast<size_t>(v)].partner;
+        if (partner < 0) {
+            if (BoardRules::CanSend(WayOut(w, cell, reach_), free)) out.push_back(cell);
+            continue;
+        }
+        // One tap per pair, at the partner standing first in cell order.
+        const int pc = stackCell_[static_cast<size_t>(vehicles_[static_cast<size_t>(partner)].stack)];
+        int first = -1, second = -1;
+        if (cell < pc && free >= 2 && PairCanGo(w, cell, first, second)) out.push_back(cell);
+    }
+    std::sort(out.begin(), out.end());
+}
+
+void SolverBoard::Leave(Work& w, int cell) const {
+    const int stack = cells_[static_cast<size_t>(cell)].stack;
+    w.left[static_cast<size_t>(stack)]++;
+    w.occupant[static_cast<size_t>(cell)] = CurrentOf(w, stack);
+}
+
+bool SolverBoard::SomeoneWaitsFor(const Work& w, int vehicle) const {
+    // The board had settled before this vehicle came: nobody could board
+    // then, and only a queue front of its colours can board now.
+    const Vehicle& v = vehicles_[static_cast<size_t>(vehicle)];
+    for (size_t q = 0; q < queues_.size(); ++q)
+        if (w.fronts[q] < queues_[q].size() && BoardRules::Matches(queues_[q][w.fronts[q]], v.color, v.second)) return true;
+    return false;
+}
+
+void SolverBoard::Board(Work& w, const std::vector<uint8_t>& parked) const {
+    rulesTray_.resize(w.tray.size());
+    for (size_t i = 0; i < w.tray.size(); ++i) {
+        BoardRules::TraySlot& t = rulesTray_[i];
+        t.vehicle = w.tray[i].vehicle;
+        if (t.vehicle >= 0) {
+            const Vehicle& v = vehicles_[static_cast<size_t>(t.vehicle)];
+            t.color = v.color;
+            t.second = v.second;
+            t.capacity = v.capacity;
+        }
+        t.contains = w.tray[i].contains;
+        t.parked = parked[i] != 0;
+    }
+    for (size_t q = 0; q < queues_.size(); ++q) rulesQueues_[q].front = w.fronts[q];
+    BoardRules::Board(rulesTray_, rulesQueues_);
+    for (size_t i = 0; i < w.tray.size(); ++i) w.tray[i].contains = rulesTray_[i].contains;
+    for (size_t q = 0; q < queues_.size(); ++q) w.fronts[q] = static_cast<uint32_t>(rulesQueues_[q].front);
+}
+
+uint64_t SolverBoard::Play(const uint8_t* position, uint64_t hash, int cell, uint8_t* next) const {
+    Work& w = work_;
+    Unpack(position, w);
+    auto breakAlong = [&](const std::vector<int>& path) {
+        for (int c : BoardRules::CellsBrokenBy(path, [&](int n) { return cells_[static_cast<size_t>(n)].breaking >= 0; }))
+            w.broken[static_cast<size_t>(cells_[static_cast<size_t>(c)].breaking)] = 1;
+    };
+    parked_.assign(w.tray.size(), 1);
+    const int v = w.occupant[static_cast<size_t>(cell)];
+    if (vehicles_[static_cast<size_t>(v)].partner < 0) {
+        const int slot = FreeSlot(w, -1);
+        // The route only matters where it can break something.
+        if (breakingCount_ > 0) PathTo(w, cell, slot, path_);
+        Leave(w, cell);
+        if (breakingCount_ > 0) breakAlong(path_);
+        w.tray[static_cast<size_t>(slot)] = Slot{v, 0};
+        if (SomeoneWaitsFor(w, v)) Board(w, parked_);
+    } else {
+        int first = -1, second = -1;
+        PairCanGo(w, cell, first, second);  // leaves both routes in path_ and secondPath_
+        const int a = FreeSlot(w, -1), b = FreeSlot(w, a);
+        const int fv = w.occupant[static_cast<size_t>(first)], sv = w.occupant[static_cast<size_t>(second)];
+        Leave(w, first);
+        Leave(w, second);
+        // Both are on their way before either cell breaks.
+        breakAlong(path_);
+        breakAlong(secondPath_);
+        w.tray[static_cast<size_t>(a)] = Slot{fv, 0};
+        w.tray[static_cast<size_t>(b)] = Slot{sv, 0};
+        const bool firstParksFirst = BoardRules::ParksBefore(vehicles_[static_cast<size_t>(fv)].driveTime,
+                                                             vehicles_[static_cast<size_t>(sv)].driveTime, true);
+        // Boarding runs as each parks; the later one is still on its way at the first.
+        const int late = firstParksFirst ? b : a;
+        if (SomeoneWaitsFor(w, fv) || SomeoneWaitsFor(w, sv)) {
+            parked_[static_cast<size_t>(late)] = 0;
+            Board(w, parked_);
+            parked_[static_cast<size_t>(late)] = 1;
+            Board(w, parked_);
+        }
+    }
+    // Every vehicle whose seats were all given has departed.
+    for (Slot& s : w.tray)
+        if (s.vehicle >= 0 && s.contains >= vehicles_[static_cast<size_t>(s.vehicle)].capacity) s = Slot{};
+    Pack(w, next);
+    for (size_t i = 0; i + 1 < size_; i += 2) {
+        const uint16_t was = Read16(position + i), now = Read16(next + i);
+        if (was != now) hash ^= Key(static_cast<int>(i), was) ^ Key(static_cast<int>(i), now);
+    }
+    if (size_ % 2 && position[size_ - 1] != next[size_ - 1])
+        hash ^= Key(static_cast<int>(size_ - 1), position[size_ - 1]) ^ Key(static_cast<int>(size_ - 1), next[size_ - 1]);
+    return hash;
+}
+
+std::vector<uint8_t> SolverBoard::Start() const {
+    Work w;
+    w.left.assign(stacks_.size(), 0);
+    w.broken.assign(static_cast<size_t>(breakingCount_), 0);
+    w.tray.assign(bases_.size(), Slot{});
+    w.fronts.assign(queues_.size(), 0);
+    std::vector<uint8_t> p(size_);
+    Pack(w, p.data());
+    return p;
+}
+
+int SolverBoard::TapsStillNeeded(const uint8_t* position) const {
+    int n = 0;
+    for (size_t s = 0; s < stacks_.size(); ++s) {
+        if (Read16(position + 2 * s) != 0) continue;
+        const int partner = vehicles_[static_cast<size_t>(stacks_[s].front())].partner;
+        n += partner < 0 || vehicles_[static_cast<size_t>(partner)].stack > static_cast<int>(s) ? 1 : 0;
+    }
+    return n;
+}
+
+bool SolverBoard::Won(const uint8_t* position, int sends) const {
+    if (stacks_.empty()) {
+        size_t waiting = 0;
+        for (const auto& q : queues_) waiting += q.size();
+        return sends == 0 && BoardRules::WonAtStart(0, static_cast<int>(waiting));
+    }
+    // Only the stacks and the tray count; no need to unpack the rest.
+    int left = 0;
+    for (size_t s = 0; s < stacks_.size(); ++s) left += Read16(position + 2 * s) == 0 ? 1 : 0;
+    for (size_t i = 0; i < bases_.size(); ++i) {
+        const int v = static_cast<int>(Read16(position + trayAt_ + 3 * i)) - 1;
+        left += v >= 0 && vehicles_[static_cast<size_t>(v)].starting ? 1 : 0;
+    }
+    return BoardRules::WonOnDeparture(left);
+}
+
+SolverBoard::Outcome SolverBoard::OutcomeOf(const uint8_t* position, int sends) const {
+    if (Won(position, sends)) return Outcome::Won;
+    if (BoardRules::BudgetSpent(budget_, sends)) return Outcome::Lost;
+    std::vector<int> taps;
+    Taps(position, taps);
+    // The board has settled: nobody boards any more, so no tap means no change ever.
+    if (BoardRules::Stuck(!taps.empty(), false)) return Outcome::Lost;
+    return Outcome::Playing;
+}
+
+std::string SolverBoard::VehicleName(int vehicle) const {
+    const Vehicle& v = vehicles_[static_cast<size_t>(vehicle)];
+    const LevelFile::At at = cells_[static_cast<size_t>(stackCell_[static_cast<size_t>(v.stack)])].at;
+    std::string name = std::to_string(at.x) + "," + std::to_string(at.y);
+    if (v.depth > 0) name += "#" + std::to_string(v.depth);
+    return name;
+}
+
+SolverBoard::View SolverBoard::ViewOf(const uint8_t* position, int sends) const {
+    Work w;
+    Unpack(position, w);
+    View view;
+    for (size_t v = 0; v < vehicles_.size(); ++v)
+        if (w.left[static_cast<size_t>(vehicles_[v].stack)] > vehicles_[v].depth)
+            view.removed.push_back(VehicleName(static_cast<int>(v)));
+    for (const Slot& s : w.tray)
+        view.tray.push_back(s.vehicle < 0 ? std::string() : VehicleName(s.vehicle) + ":" + std::to_string(s.contains));
+    for (uint32_t f : w.fronts) view.fronts.push_back(static_cast<int>(f));
+    view.movesLeft = BoardRules::MovesLeftAfter(budget_, sends);
+    view.outcome = OutcomeOf(position, sends);
+    return view;
+}
