@@ -4,8 +4,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,7 +17,6 @@
 #include "Game/App/AssetLocation.h"
 #include "Game/Scripts/Gameplay/BoardRules.h"
 #include "Game/Scripts/Levels/BoardLayout.h"
-#include "Game/Scripts/Levels/LevelCatalogue.h"
 #include "Game/Scripts/Levels/LevelFile.h"
 #include "Game/Scripts/Levels/LevelSolver.h"
 #include "Game/Scripts/Levels/VehicleModels.h"
@@ -57,16 +59,32 @@ std::optional<long long> WholeNumber(const std::string& text, long long lo, long
     }
 }
 
-// Where the level first appears in the catalogue (tutorials first), by file.
-std::optional<int> CatalogueIndex(const LevelCatalogue& catalogue, const fs::path& file) {
+// The catalogue's level files in play order (tutorials first): only the
+// names matter here, so the levels and palettes it names are not read.
+std::vector<fs::path> CatalogueFiles(const fs::path& catalogue) {
+    std::ifstream in(catalogue, std::ios::binary);
+    if (!in) throw std::runtime_error(catalogue.string() + ": expected a readable catalogue");
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+    std::vector<fs::path> files;
+    for (const char* key : {"tutorials", "levels"}) {
+        if (!doc.is_object() || !doc.contains(key) || !doc[key].is_array())
+            throw std::runtime_error(catalogue.string() + ": $." + key + ": expected a list of level files");
+        for (const auto& name : doc[key]) {
+            if (!name.is_string()) throw std::runtime_error(catalogue.string() + ": $." + key + ": expected file names");
+            files.push_back(catalogue.parent_path() / name.get<std::string>());
+        }
+    }
+    return files;
+}
+
+// Where the level first appears in the catalogue, by file.
+std::optional<int> CatalogueIndex(const std::vector<fs::path>& catalogue, const fs::path& file) {
     std::error_code ec;
     const fs::path want = fs::weakly_canonical(file, ec);
-    int index = 0;
-    for (const auto* list : {&catalogue.tutorials, &catalogue.levels})
-        for (const auto& level : *list) {
-            if (level && fs::weakly_canonical(level->file, ec) == want) return index;
-            ++index;
-        }
+    for (size_t i = 0; i < catalogue.size(); ++i)
+        if (fs::weakly_canonical(catalogue[i], ec) == want) return static_cast<int>(i);
     return std::nullopt;
 }
 
@@ -133,11 +151,11 @@ int main(int argc, char** argv) {
 
     VehicleModels vehicleModels;
     BoardLayout layout;
-    LevelCatalogue catalogue;
+    std::vector<fs::path> catalogue;
     try {
         vehicleModels = VehicleModels::Load(models.value_or(assets / "Vehicles.json"));
         layout = BoardLayout::Load(assets / "Scenes" / "Game.json");
-        catalogue = LevelCatalogue::Load(assets / "Levels" / "catalogue.json");
+        catalogue = CatalogueFiles(assets / "Levels" / "catalogue.json");
     } catch (const std::exception& e) {
         std::cerr << "commute-solve: " << e.what() << "\n";
         return kBadInput;

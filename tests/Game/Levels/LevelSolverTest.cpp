@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Game/Scripts/Levels/LevelSolver.h"
+#include "Game/Scripts/Levels/SolverBoard.h"
 
 namespace {
 
@@ -105,14 +108,129 @@ TEST(LevelSolverTest, BrokenCellCutsTheOnlyWayOut) {
     EXPECT_FALSE(r.gaveUp);
 }
 
-TEST(LevelSolverTest, SearchLimitGivesNoVerdict) {
+TEST(LevelSolverTest, SearchBoundGivesNoVerdict) {
+    LevelFile level = LevelFile::Parse(kBlocked, "test.json");
+    struct Case {
+        size_t states, bytes;
+    } cases[] = {{1, size_t{1} << 30}, {0, LevelSolver::BytesPerState(1, false)}};
+    for (const auto& c : cases) {
+        LevelSolver::Options o;
+        o.bases = 1;
+        o.maxStates = c.states;
+        o.maxBytes = c.bytes;
+        auto r = LevelSolver::Solve(level, Models(), o);
+        EXPECT_FALSE(r.solvable);
+        EXPECT_TRUE(r.gaveUp);
+        EXPECT_LE(r.states, 1u);
+    }
+}
+
+TEST(LevelSolverTest, AnEmptyBoardIsWonAtOnceUnlessSomeoneWaits) {
+    auto empty = Solve(R"({"rows": ["E"]})", 4);
+    EXPECT_TRUE(empty.solvable);
+    EXPECT_TRUE(empty.taps.empty());
+    auto waiting = Solve(R"({"rows": ["E"], "queues": [{"passengers": ["RED"]}]})", 4);
+    EXPECT_FALSE(waiting.solvable);
+    EXPECT_FALSE(waiting.gaveUp);
+}
+
+TEST(LevelSolverTest, TheSecondOfAPairMayDriveThroughTheFirstOnesCell) {
+    // The right-hand bike leaves first from the exit; the left one's only
+    // way out is through the cell it has just left.
+    auto r = Solve(R"({
+      "rows": ["#E", ".."],
+      "vehicles": [{"at": [0, 1], "type": "BIKE", "color": "RED", "link": [1, 0]},
+                   {"at": [1, 0], "type": "BIKE", "color": "PINK"}],
+      "queues": [{"passengers": ["PINK", "PINK", "RED", "RED"]}]
+    })", 2);
+    EXPECT_TRUE(r.solvable);
+    EXPECT_EQ(r.taps.size(), 1u);
+}
+
+TEST(LevelSolverTest, TheFirstOfAPairToParkBoardsFirst) {
+    // The helicopter is sent first (right-hand) but the car's drive is
+    // shorter: the car parks first and its orange side takes three of the
+    // four passengers.
+    LevelFile level = LevelFile::Parse(R"({
+      "rows": ["EE"],
+      "vehicles": [{"at": [0, 0], "type": "CAR", "color": "RED", "second": "ORANGE", "link": [1, 0]},
+                   {"at": [1, 0], "type": "HELICOPTER", "color": "ORANGE"}],
+      "queues": [{"passengers": ["ORANGE", "ORANGE", "ORANGE", "ORANGE"]}]
+    })", "pair.json");
+    SolverBoard board(level, Models(), BoardLayout::Tray{}, 3);
+    std::vector<uint8_t> start = board.Start(), next(board.PositionSize());
+    std::vector<int> taps;
+    board.Taps(start.data(), taps);
+    ASSERT_EQ(taps.size(), 1u);
+    board.Play(start.data(), board.Hash(start.data()), taps[0], next.data());
+    const SolverBoard::View view = board.ViewOf(next.data(), 1);
+    // The car departed full; the helicopter, first slot, holds the last passenger.
+    EXPECT_EQ(view.tray, (std::vector<std::string>{"1,0:1", "", ""}));
+    EXPECT_EQ(view.removed, (std::vector<std::string>{"0,0", "1,0"}));
+    EXPECT_EQ(view.outcome, SolverBoard::Outcome::Lost);
+}
+
+TEST(LevelSolverTest, HashFollowsThePositionTapByTap) {
+    LevelFile level = LevelFile::Parse(kBlocked, "test.json");
+    SolverBoard board(level, Models(), BoardLayout::Tray{}, 2);
+    std::vector<uint8_t> here = board.Start(), next(board.PositionSize());
+    uint64_t hash = board.Hash(here.data());
+    std::vector<int> taps;
+    for (int step = 0; step < 2; ++step) {
+        board.Taps(here.data(), taps);
+        ASSERT_FALSE(taps.empty());
+        hash = board.Play(here.data(), hash, taps[0], next.data());
+        EXPECT_EQ(hash, board.Hash(next.data()));
+        here.swap(next);
+    }
+    EXPECT_EQ(board.OutcomeOf(here.data(), 2), SolverBoard::Outcome::Won);
+}
+
+// Breadth first over everything and best first to the first win must agree
+// on the fewest taps: the shipped levels that explore quickly, and the cases above.
+TEST(LevelSolverTest, BestFirstFindsTheSameMinimumAsBreadthFirst) {
+    const std::filesystem::path dir = std::filesystem::path(COMMUTE_DEFAULT_ASSETS) / "Levels";
+    const VehicleModels models = VehicleModels::Load(std::filesystem::path(COMMUTE_DEFAULT_ASSETS) / "Vehicles.json");
+    for (const char* name : {"Tutorial_01", "Tutorial_02", "Tutorial_03", "Level_01", "Level_04", "Level_05", "Level_06",
+                             "Level_09"}) {
+        const LevelFile level = LevelFile::Load(dir / (std::string(name) + ".json"));
+        for (int bases : {4, 5}) {
+            LevelSolver::Options o;
+            o.bases = bases;
+            const auto best = LevelSolver::Solve(level, models, o);
+            o.explore = true;
+            const auto all = LevelSolver::Solve(level, models, o);
+            ASSERT_FALSE(all.gaveUp) << name;
+            EXPECT_EQ(best.solvable, all.solvable) << name << " " << bases;
+            EXPECT_EQ(best.taps.size(), all.taps.size()) << name << " " << bases;
+            EXPECT_GE(all.states, best.states) << name;
+        }
+    }
+}
+
+TEST(LevelSolverTest, ExploringGivesTheDesignerFigures) {
     LevelFile level = LevelFile::Parse(kBlocked, "test.json");
     LevelSolver::Options o;
-    o.bases = 1;
-    o.maxStates = 1;
+    o.bases = 2;
+    o.explore = true;
+    o.playouts = 1000;
     auto r = LevelSolver::Solve(level, Models(), o);
-    EXPECT_FALSE(r.solvable);
-    EXPECT_TRUE(r.gaveUp);
+    ASSERT_TRUE(r.solvable);
+    // Only the red car can go first, and after it the blue one wins.
+    EXPECT_EQ(r.winningFirstTaps, (std::vector<LevelFile::At>{{0, 1}}));
+    EXPECT_TRUE(r.losingFirstTaps.empty());
+    EXPECT_EQ(r.states, 3u);
+    EXPECT_DOUBLE_EQ(r.deadEndRate, 0.0);
+    EXPECT_DOUBLE_EQ(r.randomWinRate, 1.0);
+    EXPECT_DOUBLE_EQ(r.meanBranching, 1.0);
+
+    // With one base the red car parks, nobody boards it, and the blue car is stuck.
+    o.bases = 1;
+    auto lost = LevelSolver::Solve(level, Models(), o);
+    EXPECT_FALSE(lost.solvable);
+    EXPECT_EQ(lost.losingFirstTaps, (std::vector<LevelFile::At>{{0, 1}}));
+    EXPECT_DOUBLE_EQ(lost.deadEndRate, 1.0);
+    EXPECT_DOUBLE_EQ(lost.randomWinRate, 0.0);
 }
 
 }  // namespace
