@@ -12,7 +12,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Game/Scripts/Levels/LevelSolver.h"
 #include "tests/Game/Scenes/CommuteRun.h"
 
 namespace {
@@ -119,36 +118,35 @@ TEST(LevelRunTest, ScriptsOfCellTapsWinAndLoseLevels) {
     }
 }
 
-// The solver and the game play by the same rules: the taps that prove a
-// shipped level winnable (with the four bases of a fresh save) win it in the
-// game, given time to settle between taps as the solver assumes.
-TEST(LevelRunTest, TheSolversTapsWinEveryShippedRegularLevel) {
-    const fs::path levels = fs::path(COMMUTE_DEFAULT_ASSETS) / "Levels";
-    const VehicleModels models = VehicleModels::Load(fs::path(COMMUTE_DEFAULT_ASSETS) / "Vehicles.json");
-    const fs::path script = fs::temp_directory_path() / ("commute-solved-" + std::to_string(::getpid()) + ".script");
-    int played = 0;
-    for (const auto& entry : fs::directory_iterator(levels)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("Level_", 0) != 0) continue;
-        const LevelFile file = LevelFile::Load(entry.path());
-        LevelSolver::Options o;
-        o.bases = 4;
-        const LevelSolver::Result solved = LevelSolver::Solve(file, models, o);
-        ASSERT_TRUE(solved.solvable) << name;
-        {
-            std::ofstream out(script);
-            out << "wait 3\n";
-            for (const auto& at : solved.taps) out << "tap-cell " << at.x << " " << at.y << "\nwait 3.5\n";
-        }
-        RunResult r = Commute("--level " + entry.path().string() + " --script " + script.string() + " --dump-state -");
-        ASSERT_EQ(r.exit, 0) << name << ": " << r.err;
-        const auto level = nlohmann::json::parse(r.out).at("level");
-        EXPECT_TRUE(level.at("ended").get<bool>() && level.at("completeWithVictory").get<bool>()) << name;
-        ++played;
-    }
-    fs::remove(script);
-    EXPECT_GE(played, 10);
+// The solver and the game play by the same rules: the script the solver
+// prints for a shipped level wins it in the game as it stands, with the
+// bases of the saved index the script names.
+class SolvedLevelRun : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SolvedLevelRun, ThePrintedTapsWinTheLevel) {
+    const fs::path level = fs::path(COMMUTE_DEFAULT_ASSETS) / "Levels" / (std::string(GetParam()) + ".json");
+    const fs::path dir = fs::temp_directory_path() / ("commute-solved-" + std::to_string(::getpid()) + GetParam());
+    fs::create_directories(dir);
+    const fs::path script = dir / "taps.script";
+    const std::string solve = std::string(COMMUTE_BINARY_DIR) + "/commute-solve --print-taps " + level.string() + " >" +
+                              script.string();
+    ASSERT_EQ(std::system(solve.c_str()), 0);
+    const std::string text = TestSupport::Slurp(script);
+    const size_t at = text.find("--start-level ");
+    ASSERT_NE(at, std::string::npos) << text;
+    const int index = std::stoi(text.substr(at + 14));
+    RunResult r = Commute("--level " + level.string() + " --start-level " + std::to_string(index) + " --script " +
+                          script.string() + " --dump-state -");
+    fs::remove_all(dir);
+    ASSERT_EQ(r.exit, 0) << r.err << "\n" << text;
+    const auto played = nlohmann::json::parse(r.out).at("level");
+    EXPECT_TRUE(played.at("ended").get<bool>() && played.at("completeWithVictory").get<bool>()) << text;
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, SolvedLevelRun,
+                         ::testing::Values("Level_01", "Level_02", "Level_03", "Level_04", "Level_05", "Level_06",
+                                           "Level_07", "Level_08", "Level_09", "Level_10"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(LevelRunTest, ATapOnNoCellStopsTheRunNamingTheLine) {
     RunResult r = Commute("--level " + kFixtures + "/levels/sends.json --script " + kFixtures + "/scripts/no-such-cell.script");
