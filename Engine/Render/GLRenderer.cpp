@@ -609,6 +609,7 @@ void GLRenderer::Draw(const DrawList& list, const SpriteList& sprites, const Ren
         d.EnsureTargets(view.width, view.height);
         d.originX = d.originY = 0;
         d.DrawFrame(list, sprites, view, overlay, d.msFbo);
+        DrawLateLayer(view, false);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, d.msFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, view.width, view.height, ox, oy, ox + view.width, oy + view.height,
@@ -620,6 +621,7 @@ void GLRenderer::Draw(const DrawList& list, const SpriteList& sprites, const Ren
         d.originY = oy;
         d.DrawFrame(list, sprites, view, overlay, 0);
         d.originX = d.originY = 0;
+        DrawLateLayer(view, true);
     }
     d.drewFrame = true;
 }
@@ -780,6 +782,17 @@ void GLRenderer::Impl::DrawFrame(const DrawList& list, const SpriteList& sprites
     glBindVertexArray(0);
 }
 
+void GLRenderer::DrawLateLayer(const RenderView& view, bool intoWindow) {
+    if (!lateLayer) return;
+    LateLayerTarget t;
+    t.wholeWindow = intoWindow;
+    t.areaX = view.letterboxed() ? view.areaX : 0;
+    t.areaY = view.letterboxed() ? view.areaY : 0;
+    t.width = view.width;
+    t.height = view.height;
+    lateLayer(t);
+}
+
 bool GLRenderer::ReadPixels(Image& out) {
     Impl& d = *impl_;
     if (!d.drewFrame) return false;
@@ -789,6 +802,7 @@ bool GLRenderer::ReadPixels(Image& out) {
     d.EnsureTargets(w, h);
     d.DrawFrame(lastDrawList(), lastSprites(), lastView_, lastOverlay_.empty() ? nullptr : &lastOverlay_,
                 d.samples > 1 ? d.msFbo : d.resolveFbo);
+    DrawLateLayer(lastView_, false);
     if (d.samples > 1) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, d.msFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.resolveFbo);

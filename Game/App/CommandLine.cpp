@@ -83,6 +83,7 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv) {
     app.add_option("--window", window, "Window size (default 540x960)")->type_name("WxH");
     app.set_version_flag("--version", std::string("commute ") + VersionString() + " (" + BuildDescription() + ")",
                          "Print the name and version, exit 0");
+    app.add_flag("--dev", o.dev, "Developer mode: the cheat menu, the developer and capture keys");
 
     try {
         app.parse(argc, argv);

@@ -31,11 +31,13 @@
 #include "Engine/Time/Random.h"
 #include "Engine/Time/Time.h"
 #include "Game/App/AppIcon.h"
+#include "Game/App/CheatMenuLayer.h"
 #include "Game/App/FrameTimeLog.h"
 #include "Game/App/ScriptRunner.h"
 #include "Game/App/StateDump.h"
 #include "Game/Scenes/ViewState.h"
 #include "Game/Scenes/GameScenes.h"
+#include "Game/Scripts/Cheats/DeveloperMode.h"
 #include "Game/Scripts/Core/PlayerPrefsManager.h"
 #include "Game/Scripts/Settings/SettingsFacade.h"
 
@@ -119,6 +121,7 @@ int GameApp::Run() {
     Engine::Resources::SetRoot(options_.assetsDir);
     Engine::Fonts::SetFontPath(Engine::Fonts::FindDefaultFont({(options_.assetsDir / "Fonts").string()}));
     if (!SettingsFacade::LoadOrReport(std::cerr)) return kExitFailure;
+    DeveloperMode::Set(options_.dev || SettingsFacade::Instance()->StartupSettings().DeveloperMode());
     // So does a broken level file given to play, with exit code 2.
     if (!GameScenes::PrepareContent(options_, std::cerr)) return kExitUsage;
     if (!ResolveSaveDir(error)) {
@@ -165,6 +168,8 @@ int GameApp::Run() {
         std::unique_ptr<Engine::IRenderer>& renderer;
         ~DropRenderer() { renderer.reset(); }
     } dropRenderer{renderer};
+    // Goes before the renderer and the window, whose context it draws with.
+    CheatMenuLayer cheatLayer;
     if (options_.headless) {
         // Whatever plays sound later finds the silent driver.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -184,7 +189,9 @@ int GameApp::Run() {
         window->SetIcon(AppIcon::Paint(kWindowIconSize));
         UpdateScreen(*window);
         try {
-            renderer = std::make_unique<Engine::SceneRenderer>(std::make_unique<Engine::GLRenderer>(), window.get());
+            auto gl = std::make_unique<Engine::GLRenderer>();
+            if (DeveloperMode::IsOn()) cheatLayer.Attach(*window, *gl);
+            renderer = std::make_unique<Engine::SceneRenderer>(std::move(gl), window.get());
         } catch (const std::exception& e) {
             Say(e.what());
             return kExitFailure;
@@ -227,7 +234,9 @@ int GameApp::Run() {
                     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                         UpdateScreen(*window);
                     if (!scripted) windowInput.HandleEvent(e);
+                    cheatLayer.ProcessEvent(e);
                 }
+                cheatLayer.BuildFrame();
             }
             if (scripted) script.Advance();
         });

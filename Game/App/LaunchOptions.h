@@ -21,6 +21,7 @@ struct LaunchOptions {
     std::filesystem::path screenshotFile;
     int windowWidth = 540;
     int windowHeight = 960;
+    bool dev = false;                 // developer mode: the cheat menu and the developer keys
 
     // The options of the run in progress, for the code that needs a path or
     // the level to open (set by GameApp before the first scene is built).

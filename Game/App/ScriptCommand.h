@@ -21,6 +21,8 @@ struct ScriptCommand {
     // Run at the start of the frame in which the command's turn comes: an
     // error text (the run stops at this line, "no such cell") or empty.
     std::function<std::string(const Arguments& args, ScriptContext& context)> run;
+    // The most words it may take (0: exactly argumentCount).
+    size_t maxArgumentCount = 0;
 };
 
 }  // namespace Commute

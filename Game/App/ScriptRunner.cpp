@@ -1,5 +1,6 @@
 #include "Game/App/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -87,7 +88,32 @@ const std::map<std::string, ScriptCommand, std::less<>>& BuiltIns() {
 // Commands that belong to parts of the game (the board, the screens, the
 // renderer); they register themselves, and until then a script that uses one
 // is refused by name rather than as a typo.
-bool IsGameCommand(std::string_view name) { return name == "tap-cell" || name == "click" || name == "screenshot"; }
+bool IsGameCommand(std::string_view name) {
+    return name == "tap-cell" || name == "click" || name == "screenshot" || name == "cheat";
+}
+
+// The words of a line; "a caption with spaces" in double quotes is one word.
+// False when a quote is left open.
+bool SplitWords(std::string_view line, std::vector<std::string>& words) {
+    size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+            ++i;
+            continue;
+        }
+        if (line[i] == '"') {
+            const size_t close = line.find('"', i + 1);
+            if (close == std::string_view::npos) return false;
+            words.emplace_back(line.substr(i + 1, close - i - 1));
+            i = close + 1;
+            continue;
+        }
+        const size_t end = line.find_first_of(" \t\r\"", i);
+        words.emplace_back(line.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
+        i = end == std::string_view::npos ? line.size() : end;
+    }
+    return true;
+}
 
 std::map<std::string, ScriptCommand, std::less<>>& Registered() {
     static std::map<std::string, ScriptCommand, std::less<>> commands;
@@ -134,8 +160,10 @@ bool ScriptRunner::Parse(std::string_view text, const std::filesystem::path& fil
         if (size_t hash = raw.find('#'); hash != std::string_view::npos) raw = raw.substr(0, hash);
 
         std::vector<std::string> words;
-        std::istringstream split{std::string(raw)};
-        for (std::string w; split >> w;) words.push_back(std::move(w));
+        if (!SplitWords(raw, words)) {
+            error = Where(line) + "a quote is not closed";
+            return false;
+        }
         if (words.empty()) continue;
 
         Step step;
@@ -151,9 +179,12 @@ bool ScriptRunner::Parse(std::string_view text, const std::filesystem::path& fil
                                                              : "unknown command '" + step.name + "'");
             return false;
         }
-        if (step.args.size() != step.command.argumentCount) {
-            error = Where(line) + "'" + step.name + "' takes " + std::to_string(step.command.argumentCount) +
-                    (step.command.argumentCount == 1 ? " argument" : " arguments") +
+        const size_t most = std::max(step.command.argumentCount, step.command.maxArgumentCount);
+        if (step.args.size() < step.command.argumentCount || step.args.size() > most) {
+            const std::string count = std::to_string(step.command.argumentCount) +
+                                      (most > step.command.argumentCount ? " or " + std::to_string(most) : "");
+            error = Where(line) + "'" + step.name + "' takes " + count +
+                    (most == 1 ? " argument" : " arguments") +
                     (step.command.usage.empty() ? "" : " (" + step.command.usage + ")") + ", got " +
                     std::to_string(step.args.size());
             return false;

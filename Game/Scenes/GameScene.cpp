@@ -25,6 +25,7 @@
 #include "Game/Scenes/BoardScene.h"
 #include "Game/Scenes/BoardState.h"
 #include "Game/Scenes/BoardSurroundings.h"
+#include "Game/Scenes/CheatScene.h"
 #include "Game/Scenes/GameScreens.h"
 #include "Game/Scenes/HudState.h"
 #include "Game/Scenes/ManagerObjects.h"
@@ -434,6 +435,7 @@ void GameScene::Build(Engine::Scene& scene, const Content& content) {
     for (const auto& f : content.catalogue.levels) roadLevels.push_back(f->type);
     RoadScene::Build(scene, content.road, levels, roadLevels, cameraRig);
     if (content.singleLevel) scene.CreateGameObject("Level Launcher")->AddComponent<LevelLauncher>();
+    CheatScene::Build(scene, data.Optional("capture"));
 }
 
 void GameScene::RegisterDumpSections() {

@@ -9,6 +9,7 @@
 #include "Game/App/ScriptRunner.h"
 #include "Game/Scenes/BoardScene.h"
 #include "Game/Scenes/BootstrapScene.h"
+#include "Game/Scenes/CheatScene.h"
 #include "Game/Scenes/GameScene.h"
 #include "Game/Scripts/Levels/ContentError.h"
 
@@ -86,6 +87,7 @@ std::string GameScenes::RegisterAll(const LaunchOptions& options) {
     });
     ScriptRunner::RegisterCommand("tap-cell", TapCell());
     ScriptRunner::RegisterCommand("click", Click());
+    CheatScene::Register();
     // A level given on the command line is played at once, without the start-up screens.
     return options.levelFile.empty() ? kBootstrap : kGame;
 }

@@ -11,6 +11,7 @@
 #include "Engine/Time/Time.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Game/Scripts/Cheats/EzCheats.h"
 #include "Game/Scripts/Core/HapticManager.h"
 #include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Core/PlayerPrefsManager.h"
@@ -185,6 +186,8 @@ GamePiece* Player::PieceUnderPointer(Engine::GameObject** hitObject) const {
 }
 
 void Player::HandlePointer() {
+    // The open cheat menu takes the pointer.
+    if (EzCheats* cheats = EzCheats::Instance.Get(); cheats && cheats->IsOpen()) return;
     if (Engine::Input::GetMouseButtonDown(0) && !_blockTaps) {
         if (GamePiece* pressed = PieceUnderPointer()) {
             tempObject = pressed;

@@ -72,6 +72,29 @@ TEST_F(ScriptRunnerTest, ReadsCommandsWithTheirLinesSkippingCommentsAndBlanks) {
     }
 }
 
+TEST_F(ScriptRunnerTest, QuotesHoldWordsWithSpacesAndACommandMayTakeARangeOfWords) {
+    ScriptRunner::RegisterCommand("press-cheat", {"CAPTION [VALUE]", 1, nullptr, nullptr, 2});
+    struct Undo {
+        ~Undo() { ScriptRunner::UnregisterCommand("press-cheat"); }
+    } undo;
+    ScriptRunner runner;
+    std::string error;
+    ASSERT_TRUE(runner.Parse("press-cheat \"Switch Cheat Hand V2\" on\npress-cheat \"+1000$\"\npress-cheat Launch 5", "q.script",
+                             error))
+        << error;
+    ASSERT_EQ(runner.steps().size(), 3u);
+    EXPECT_EQ(runner.steps()[0].args, (ScriptCommand::Arguments{"Switch Cheat Hand V2", "on"}));
+    EXPECT_EQ(runner.steps()[1].args, (ScriptCommand::Arguments{"+1000$"}));
+    EXPECT_EQ(runner.steps()[2].args, (ScriptCommand::Arguments{"Launch", "5"}));
+    for (auto [text, message] : std::vector<std::pair<std::string, std::string>>{
+             {"press-cheat", "q.script:1: 'press-cheat' takes 1 or 2 arguments (CAPTION [VALUE]), got 0"},
+             {"press-cheat a b c", "q.script:1: 'press-cheat' takes 1 or 2 arguments (CAPTION [VALUE]), got 3"},
+             {"wait 1\npress-cheat \"Launch 5", "q.script:2: a quote is not closed"}}) {
+        EXPECT_FALSE(runner.Parse(text, "q.script", error)) << text;
+        EXPECT_EQ(error, message);
+    }
+}
+
 // Every kind of bad line is refused when the script is read, with the file,
 // the line and what is wrong.
 TEST_F(ScriptRunnerTest, BadLinesAreRefusedWithFileLineAndReason) {
@@ -99,6 +122,7 @@ TEST_F(ScriptRunnerTest, BadLinesAreRefusedWithFileLineAndReason) {
         {"tap-cell 1 2", "s.txt:1: 'tap-cell' is not available in this build"},
         {"click PlayButton", "s.txt:1: 'click' is not available in this build"},
         {"screenshot a.png", "s.txt:1: 'screenshot' is not available in this build"},
+        {"cheat Launch", "s.txt:1: 'cheat' is not available in this build"},
         {"jump\nfly", "s.txt:1: unknown command 'jump'"},
     };
     for (const auto& c : cases) {

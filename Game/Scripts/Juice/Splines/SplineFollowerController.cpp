@@ -10,6 +10,7 @@
 #include "Engine/Spline/SplineFollower.h"
 #include "Engine/Tween/TransformTweens.h"
 #include "Engine/Tween/Tweens.h"
+#include "Game/Scripts/Cheats/DeveloperMode.h"
 #include "Game/Scripts/Core/LevelsContainer.h"
 #include "Game/Scripts/Core/PlayerPrefsManager.h"
 #include "Game/Scripts/Juice/Splines/RoadController.h"
@@ -175,6 +176,8 @@ void SplineFollowerController::OnDisable() {
 }
 
 void SplineFollowerController::Update() {
+    // Developer keys: a player's stray R must not wipe the saved progress.
+    if (!DeveloperMode::IsOn()) return;
     if (Engine::Input::GetKeyDown(Engine::KeyCode::M)) Move();
     if (Engine::Input::GetKeyDown(Engine::KeyCode::R)) {
         PlayerPrefsManager::SetLevelIndex(0);

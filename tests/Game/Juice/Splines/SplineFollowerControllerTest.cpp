@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/Game/Cheats/DeveloperModeScope.h"
+
 #include "Engine/Input/Input.h"
 #include "Engine/Input/ScriptedInputBackend.h"
 #include "Engine/Render/MeshRenderer.h"
@@ -244,6 +246,7 @@ TEST(SplineFollowerControllerTest, PathModeGrowsThePathWithItsTrailAndLightsTheN
 }
 
 TEST(SplineFollowerControllerTest, PressingMTwiceQuicklyStartsOneMove) {
+    TestSupport::DeveloperModeScope dev(true);
     RoadFixture road(kTutorials + 1);
     road.Seconds(kDuration + 0.2f);
     ASSERT_FALSE(road.follower->IsMoving());
@@ -275,6 +278,7 @@ TEST(SplineFollowerControllerTest, SwitchingTheRoadOffMidMoveEndsTheMoveWhereItW
 }
 
 TEST(SplineFollowerControllerTest, RResetsTheSavedIndexAndLaysTheRoadOutAgainWhileUOnlyCountsOn) {
+    TestSupport::DeveloperModeScope dev(true);
     RoadFixture road(kTutorials + 2);
     road.Seconds(kDuration + 0.2f);
     road.Press(Engine::KeyCode::U);
@@ -288,6 +292,17 @@ TEST(SplineFollowerControllerTest, RResetsTheSavedIndexAndLaysTheRoadOutAgainWhi
     EXPECT_TRUE(road.follower->IsMoving());
     road.Seconds(kDuration + 0.1f);
     EXPECT_LT(road.marker->percent(), road.Percent(2));
+}
+
+TEST(SplineFollowerControllerTest, OutsideDeveloperModeTheRoadKeysDoNothing) {
+    TestSupport::DeveloperModeScope dev(false);
+    RoadFixture road(kTutorials + 2);
+    road.Seconds(kDuration + 0.2f);
+    const float percent = road.marker->percent();
+    for (Engine::KeyCode k : {Engine::KeyCode::R, Engine::KeyCode::U, Engine::KeyCode::M}) road.Press(k);
+    EXPECT_EQ(PlayerPrefsManager::LevelIndex(), kTutorials + 2);
+    EXPECT_FALSE(road.follower->IsMoving());
+    EXPECT_FLOAT_EQ(road.marker->percent(), percent);
 }
 
 }  // namespace
