@@ -185,7 +185,7 @@ UIGoals* HudElements::BuildGoalsPanel(GameObject& node, const JsonReader& entry)
     const int rows = entry.Int("rows", 3);
     if (rows < 1 || rows > 6) entry["rows"].Fail("a number of rows from 1 to 6");
     const std::string format = entry.Optional("textFormat") ? entry["textFormat"].String() : "{0}/{1}";
-    constexpr float kRowHeight = 104, kGap = 14;
+    constexpr float kRowHeight = 92, kGap = 12;
     const Color tints[] = {Color::Hex(0x4a8df0), Color::Hex(0xff9d2e), Color::Hex(0x8a7dff)};
     for (int i = 0; i < rows; ++i) {
         GameObject* row = UiKit::Box("Goal" + std::to_string(i + 1), &node,
@@ -194,12 +194,12 @@ UIGoals* HudElements::BuildGoalsPanel(GameObject& node, const JsonReader& entry)
         UiKit::Card("Card", row, Place::Fill(), UiKit::kWhite, kRowHeight * 0.5f);
         auto* goal = row->AddComponent<UIGoalEntry>();
         goal->_textFormat = format;
-        GameObject* badge = UiKit::Box("Badge", row, Place::At({0, 0.5f}, {10, 0}, {84, 84}));
-        UiKit::Fill(badge, tints[i % 3], 42);
-        goal->_image = UiKit::Fill(UiKit::Box("Icon", badge, Place::Center({}, {70, 70})), UiKit::kWhite, 0);
-        goal->_text = UiKit::Label("Count", row, {{0, 0}, {1, 1}, {46, 0}, {-112, 0}, {0.5f, 0.5f}}, "0/0", 54,
+        GameObject* badge = UiKit::Box("Badge", row, Place::At({0, 0.5f}, {8, 0}, {76, 76}));
+        UiKit::Fill(badge, tints[i % 3], 38);
+        goal->_image = UiKit::Fill(UiKit::Box("Icon", badge, Place::Center({}, {64, 64})), UiKit::kWhite, 0);
+        goal->_text = UiKit::Label("Count", row, {{0, 0}, {1, 1}, {46, 0}, {-112, 0}, {0.5f, 0.5f}}, "0/0", 50,
                                    UiKit::kInk);
-        GameObject* tick = UiKit::Box("Tick", row, Place::At({1, 1}, {14, 14}, {60, 60}));
+        GameObject* tick = UiKit::Box("Tick", row, Place::At({1, 1}, {12, 12}, {56, 56}));
         goal->_completeCg = Group(*tick, 0);
         Engine::UI::Image* disc = UiKit::Fill(tick, UiKit::kGreen, 30);
         disc->outlineColor = UiKit::kWhite;

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/GameObject.h"
 #include "Game/Scripts/Common/TextFormat.h"
+#include "Game/Scripts/Core/LevelsContainer.h"
 #include "Game/Scripts/Core/PlayerPrefsManager.h"
 
 void BoosterButton::SetLocked(bool value, int unlockLevelNumber) {
@@ -11,7 +12,9 @@ void BoosterButton::SetLocked(bool value, int unlockLevelNumber) {
         lock->alpha = value ? 1.0f : 0.0f;
         lock->blocksRaycasts = value;
     }
-    if (auto* text = _lockedLevelRequiredText.Get()) text->text = TextFormat::Format(_lockedTextFormat, unlockLevelNumber);
+    // Named the way the road and the title number levels.
+    if (auto* text = _lockedLevelRequiredText.Get())
+        text->text = LevelsContainer::LabelOf(unlockLevelNumber - 1, _lockedTextFormat);
     if (boosterPrice != 0) normalPrice = boosterPrice;
     if (unlockLevelNumber == PlayerPrefsManager::LevelIndex() + 1 && boosterUses == 0) boosterPrice = 0;
 }

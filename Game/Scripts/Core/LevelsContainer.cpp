@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Scripts/Common/TextFormat.h"
 #include "Game/Scripts/Palettes/PaletteHolder.h"
 #include "Game/Scripts/Palettes/PaletteSetter.h"
 
@@ -30,14 +31,14 @@ int LevelsContainer::DisplayNumber(int lvl) const {
     return lvl - static_cast<int>(_listTutors.size()) + _trophyRoadStartValue;
 }
 
-std::string LevelsContainer::LevelLabel(int lvl) const {
+std::string LevelsContainer::LevelLabel(int lvl, std::string_view levelFormat) const {
     if (lvl < static_cast<int>(_listTutors.size())) return "Tutorial " + std::to_string(lvl + 1);
-    return "Level " + std::to_string(DisplayNumber(lvl));
+    return TextFormat::Format(levelFormat, DisplayNumber(lvl));
 }
 
-std::string LevelsContainer::LabelOf(int lvl) {
-    if (const LevelsContainer* levels = Instance.Get()) return levels->LevelLabel(lvl);
-    return "Level " + std::to_string(lvl + 1);
+std::string LevelsContainer::LabelOf(int lvl, std::string_view levelFormat) {
+    if (const LevelsContainer* levels = Instance.Get()) return levels->LevelLabel(lvl, levelFormat);
+    return TextFormat::Format(levelFormat, lvl + 1);
 }
 
 void LevelsContainer::SetLevelPalettes(int colorLevel) {

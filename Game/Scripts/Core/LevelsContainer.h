@@ -5,6 +5,7 @@
 // palette of that index's stretch of levels.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Scene/Component.h"
@@ -50,11 +51,12 @@ public:
     // road's node number, the title's number and every "unlocks at" label
     // count alike (the first regular level is TrophyRoadStartValue).
     int DisplayNumber(int lvl) const;
-    // "Level N" past the tutorials, "Tutorial N" before.
-    std::string LevelLabel(int lvl) const;
-    // The label of a saved index by the catalogue of the scene, or
-    // "Level index+1" when there is none.
-    static std::string LabelOf(int lvl);
+    // `levelFormat` with the number past the tutorials ("Level {0}"),
+    // "Tutorial N" before.
+    std::string LevelLabel(int lvl, std::string_view levelFormat = "Level {0}") const;
+    // The label of a saved index by the catalogue of the scene, or the
+    // format with index + 1 when there is none.
+    static std::string LabelOf(int lvl, std::string_view levelFormat = "Level {0}");
     // At start-up: the colours a player who played every level up to `lvl`
     // would see now, the default palette where no stretch reached.
     void SetStartPalette(int lvl);

@@ -7,6 +7,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Tween/Sequence.h"
 #include "Engine/Tween/TransformTweens.h"
+#include "Game/Scripts/Core/LevelsContainer.h"
 #include "Game/Scripts/Core/PlayerPrefsManager.h"
 #include "Game/Scripts/Gameplay/PointerHit.h"
 
@@ -15,7 +16,7 @@ void TrayCell::UpdateCell() {
     if (_locked) {
         if (_meshRenderer && _lockedMat) _meshRenderer->SetSharedMaterial(_lockedMat);
         if (_unlockPriceText) _unlockPriceText->text = std::to_string(_unlockPrice);
-        if (_unlockLevelText) _unlockLevelText->text = "LVL " + std::to_string(_unlockLevel);
+        if (_unlockLevelText) _unlockLevelText->text = LevelsContainer::LabelOf(_unlockLevel, "LVL {0}");
         if (_lockIcon) _lockIcon->SetActive(true);
     } else {
         if (_meshRenderer && _unlockedMat) _meshRenderer->SetSharedMaterial(_unlockedMat);

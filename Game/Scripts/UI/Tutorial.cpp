@@ -53,6 +53,13 @@ void Tutorial::OnStateEntered(UIState state) {
     for (TutorialStage& stage : _tutorialStages) SetActive(stage._stageParent, false);
 }
 
+void Tutorial::LateUpdate() {
+    // The guide keeps to its target while the camera settles and when the
+    // window changes size.
+    const int shown = ShownStage();
+    if (shown >= 0) PlaceHand(_tutorialStages[static_cast<size_t>(shown)]);
+}
+
 int Tutorial::ShownStage() const {
     for (size_t i = 0; i < _tutorialStages.size(); ++i)
         if (Engine::GameObject* o = _tutorialStages[i]._stageParent.Get(); o && o->activeSelf())
@@ -148,9 +155,20 @@ void Tutorial::PlaceHand(TutorialStage& stage) {
     if (auto* rect = card ? card->GetComponent<Engine::UI::RectTransform>() : nullptr) {
         const float height = static_cast<float>(Engine::Screen::height());
         const float width = static_cast<float>(Engine::Screen::width());
-        const float beside = 0.5f * ((cut ? cut->windowRect().height : 0) + rect->windowRect().height) + 0.06f * height;
-        const float gap = onScreen ? beside : std::max(beside, 0.2f * height);
-        const float y = screen.y < 0.5f * height ? screen.y + gap : screen.y - gap;
+        const float cardHalf = 0.5f * rect->windowRect().height;
+        const float margin = 0.02f * height;
+        float y;
+        if (onScreen) {
+            const float beside = 0.5f * (cut ? cut->windowRect().height : 0) + cardHalf + 0.06f * height;
+            y = screen.y < 0.5f * height ? screen.y + beside : screen.y - beside;
+        } else {
+            // On the board the text talks about what lies above it (the tray,
+            // the queues): it goes under the hand, or to the top of the
+            // screen when there is no room below.
+            const float handBottom = screen.y - reach - hand->windowRect().height;
+            y = handBottom - margin - cardHalf;
+            if (y - cardHalf < margin) y = height - 0.1f * height - cardHalf;
+        }
         rect->SetPosition({0.5f * width, y, 0});
     }
 }

@@ -57,6 +57,7 @@ public:
 protected:
     void Awake() override { Instance = this; }
     void Start() override;
+    void LateUpdate() override;
     void OnDisable() override;
 
 private:

@@ -50,7 +50,8 @@ TrayVisual::Parts TrayVisual::Build(Engine::Transform& base) {
     p.surface->isStatic = true;
 
     p.lockIcon = GameObject::Create("Lock", &base);
-    p.lockIcon->transform().SetLocalPosition({0, 0.0f, 0.2f});
+    p.lockIcon->transform().SetLocalPosition({0, 0.0f, 0.33f});
+    p.lockIcon->transform().SetLocalScale(Engine::Vector3::one() * 0.7f);
     // Leaning back until it faces the board's camera, which looks down at about 60 degrees.
     p.lockIcon->transform().SetLocalEulerAngles({-55, 0, 0});
     auto* lock = p.lockIcon->AddComponent<Engine::MeshRenderer>(LockMesh(), VisualMaterials::Surface("Lock", BlockPalette::kLock, 40));
@@ -67,9 +68,9 @@ TrayVisual::Parts TrayVisual::Build(Engine::Transform& base) {
         t->heavy = true;
         return t;
     };
-    // As large as the pad allows: "LVL 13" spans nearly its width, and the
+    // As large as the pad allows: "LVL 11" spans nearly its width, and the
     // pad is a few dozen pixels across on a phone.
-    p.levelText = label("UnlockLevel", -0.1f, 0.24f, BlockPalette::kLabel);
-    p.priceText = label("UnlockPrice", -0.35f, 0.24f, BlockPalette::kPriceLabel);
+    p.levelText = label("UnlockLevel", 0.04f, 0.36f, BlockPalette::kLabel);
+    p.priceText = label("UnlockPrice", -0.3f, 0.34f, BlockPalette::kPriceLabel);
     return p;
 }

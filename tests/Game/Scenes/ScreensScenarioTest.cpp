@@ -2,7 +2,11 @@
 // by name through the pointer, vehicles picked through the camera ray.
 #include <gtest/gtest.h>
 
+#include "Engine/Platform/Screen.h"
+#include "Engine/Render/Camera.h"
 #include "Game/Scenes/BoardScene.h"
+#include "Game/Scripts/Gameplay/BaseTray.h"
+#include "Game/Scripts/Gameplay/TrayCell.h"
 #include "Game/Scripts/Boosters/BoosterButton.h"
 #include "Game/Scripts/Gameplay/GamePiece.h"
 #include "Game/Scripts/Gameplay/GridCell.h"
@@ -43,7 +47,8 @@ TEST(ScreensScenarioTest, OnItsUnlockLevelTheSwapIsFreeOnceAndALockedBoosterCann
     BoosterButton* swap = bar->_boosterButtons[2].Get();
     EXPECT_TRUE(swap->_freeText->gameObject().activeSelf());
     EXPECT_TRUE(bar->_boosterButtons[3]->IsLocked());
-    EXPECT_EQ(bar->_boosterButtons[3]->_lockedLevelRequiredText->text, "Level 9");
+    // Numbered like its node on the road: index 8 is the sixth regular level.
+    EXPECT_EQ(bar->_boosterButtons[3]->_lockedLevelRequiredText->text, "Level 6");
 
     ASSERT_TRUE(bar->_boosterButtons[3]->_thisButton->interactable);  // affordable, but locked
     game.Click("Booster4");  // the lock takes the press
@@ -134,6 +139,50 @@ TEST(ScreensScenarioTest, TheGrantButtonUnlocksTheBoosterAndAWinPutsTheHintAway)
     game.ClickWhenReady("ContinueButton");
     ASSERT_TRUE(game.RunUntil([&] { return game.InState(UIState::Start); }));
     EXPECT_EQ(Tutorial::Instance->ShownStage(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// Window rectangles of the shown stage's cut-out and text card.
+struct StageRects {
+    Engine::UI::Rect cut, card;
+};
+StageRects Shown() {
+    Tutorial* guide = Tutorial::Instance.Get();
+    const Tutorial::TutorialStage& stage = guide->_tutorialStages[static_cast<size_t>(guide->ShownStage())];
+    const auto* card = stage._stageText->gameObject().parent()->GetComponent<Engine::UI::RectTransform>();
+    return {stage._cutOut->windowRect(), card->windowRect()};
+}
+bool Overlap(const Engine::UI::Rect& a, const Engine::UI::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST(ScreensScenarioTest, TheFirstGuideLeavesTheTrayInSightAndFollowsItsCarWhenTheWindowChanges) {
+    GameRun game(0);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Playing("First Ride") && Tutorial::Instance->ShownStage() == 0; }));
+    game.Advance(1.0);
+    struct Size {
+        int w, h;
+    };
+    for (Size size : {Size{540, 960}, Size{400, 1000}, Size{412, 960}}) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        Engine::Screen::SetSize(size.w, size.h);
+        game.Advance(1.5);  // the camera refits the board to the new shape
+        Engine::Vector2 car;
+        ASSERT_TRUE(Commute::BoardScene::CellOnScreen({1, 1}, car));
+        const StageRects r = Shown();
+        EXPECT_NEAR(r.cut.center().x, car.x, 4.0f);
+        EXPECT_NEAR(r.cut.center().y, car.y, 4.0f);
+        EXPECT_FALSE(Overlap(r.card, r.cut));
+        // The parking the text talks about lies between the queues and the board.
+        for (const auto& base : BaseTray::Instance->_allBases) {
+            const Engine::Vector3 at = Engine::Camera::main()->WorldToScreenPoint(base->transform().position());
+            EXPECT_FALSE(r.card.Contains({at.x, at.y})) << "the card covers a parking base";
+        }
+    }
+    Engine::Screen::SetSize(540, 960);
 }
 
 }  // namespace
