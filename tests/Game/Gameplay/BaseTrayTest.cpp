@@ -134,7 +134,8 @@ TEST_P(BaseLockTest, TheSavedLevelIndexOpensTheBases) {
         EXPECT_EQ(base._lockIcon->activeSelf(), locked) << i;
         EXPECT_EQ(base._meshRenderer->sharedMaterial(), locked ? base._lockedMat : base._unlockedMat) << i;
         if (!locked) continue;
-        EXPECT_EQ(base._unlockLevelText->text, "LVL " + std::to_string(kUnlock[i])) << i;
+        // Without a catalogue the first level is number 1.
+        EXPECT_EQ(base._unlockLevelText->text, "LVL " + std::to_string(kUnlock[i] + 1)) << i;
         EXPECT_EQ(base._unlockPriceText->text, kPrice[i]) << i;
     }
 }
