@@ -303,6 +303,11 @@ void PrefsStore::DeleteAll() {
     Save();
 }
 
+bool PrefsStore::Flush() {
+    if (writeFailed_) Save();
+    return !writeFailed_;
+}
+
 void PrefsStore::Save() {
     if (!persistent()) return;
     const fs::path tmp = directory_ / kTempName;

@@ -67,6 +67,10 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    // Writes the values again when the last write failed. False when the
+    // file still does not hold them.
+    bool Flush();
+
     bool persistent() const { return !directory_.empty(); }
     const std::filesystem::path& directory() const { return directory_; }
     std::filesystem::path file() const;

@@ -5,6 +5,7 @@
 #include "Game/Scripts/Core/PlayerPrefsManager.h"
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <charconv>
 #include <limits>
 #include <stdexcept>
@@ -99,6 +100,20 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv) {
         return r;
     } catch (const CLI::ParseError& e) {
         return Error(e.what());
+    }
+
+    // `--dump-state --headless` would otherwise write a file named
+    // --headless and run with a window: a value that reads as an option is
+    // almost always a forgotten value. A file of such a name can still be
+    // given as ./--name.
+    const std::pair<const char*, const std::string*> values[] = {
+        {"--assets", &assets}, {"--save-dir", &saveDir}, {"--level", &level}, {"--start-level", &startLevel},
+        {"--seed", &seed}, {"--script", &script}, {"--frames", &frames}, {"--dump-state", &o.dumpState},
+        {"--screenshot", &screenshot}, {"--window", &window}};
+    for (const auto& [option, value] : values) {
+        const std::string& v = *value;
+        if (v.size() > 1 && v[0] == '-' && (v[1] == '-' || std::isalpha(static_cast<unsigned char>(v[1]))))
+            return Error(std::string(option) + ": expected a value, got the option '" + v + "'");
     }
 
     std::vector<std::string> extras = app.remaining();

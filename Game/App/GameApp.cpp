@@ -179,6 +179,14 @@ int GameApp::Run() {
             return kExitFailure;
         }
         sdl.video = true;
+        // Without a display SDL falls back to drivers that draw nowhere: the
+        // game would run unseen for ever. Only when asked for by name are they used.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && driver == asked)) {
+            Say("no display to open the window on (DISPLAY is not set); give --headless to run without one");
+            return kExitFailure;
+        }
         // Controllers for haptic rumble; a machine without them plays on without.
         SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
         window = Engine::Window::Open("Commute", options_.windowWidth, options_.windowHeight, error);
@@ -291,6 +299,7 @@ int GameApp::Run() {
                 Say("--screenshot: a headless run draws nothing, so there is no frame to save");
             } else if (!renderer->SaveScreenshot(options_.screenshotFile, error)) {
                 Say("--screenshot: " + error);
+                if (exitCode == kExitOk) exitCode = kExitFailure;
             }
         }
     }
@@ -298,6 +307,13 @@ int GameApp::Run() {
     // clip's end) are dropped with the frames of the tasks behind them.
     Engine::Async::Reset();
     Engine::Tweens::KillAll();
+    // Progress that could not be written (a full disk) is tried once more;
+    // still failing, the run does not end as a success.
+    if (!Engine::Prefs::Store().Flush()) {
+        Say("saved progress could not be written to " + Engine::Prefs::Store().file().string() +
+            "; this run's progress is lost");
+        if (exitCode == kExitOk) exitCode = kExitFailure;
+    }
     return exitCode;
 }
 

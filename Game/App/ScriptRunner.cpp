@@ -34,8 +34,11 @@ Engine::Vector2 Point(const ScriptCommand::Arguments& a) {
 }
 
 std::string CheckPoint(const ScriptCommand::Arguments& a) {
-    for (const auto& word : a)
-        if (!ParseNumber(word)) return "expected window pixels X Y, got '" + word + "'";
+    for (const auto& word : a) {
+        auto v = ParseNumber(word);
+        if (!v || std::fabs(*v) > ScriptRunner::kMaxPixels)
+            return "expected window pixels X Y, each from -100000 to 100000, got '" + word + "'";
+    }
     return {};
 }
 
@@ -53,7 +56,9 @@ const std::map<std::string, ScriptCommand, std::less<>>& BuiltIns() {
          {"SECONDS", 1,
           [](const ScriptCommand::Arguments& a) {
               auto s = ParseNumber(a[0]);
-              return s && *s >= 0 ? std::string() : "expected seconds of 0 or more, got '" + a[0] + "'";
+              return s && *s >= 0 && *s <= ScriptRunner::kMaxSeconds
+                         ? std::string()
+                         : "expected seconds from 0 to 86400, got '" + a[0] + "'";
           },
           [](const ScriptCommand::Arguments& a, ScriptContext& c) {
               c.WaitSeconds(*ParseNumber(a[0]));
@@ -63,7 +68,9 @@ const std::map<std::string, ScriptCommand, std::less<>>& BuiltIns() {
          {"N", 1,
           [](const ScriptCommand::Arguments& a) {
               auto n = ParseWhole(a[0]);
-              return n && *n >= 0 ? std::string() : "expected a whole number of frames of 0 or more, got '" + a[0] + "'";
+              return n && *n >= 0 && *n <= ScriptRunner::kMaxFrames
+                         ? std::string()
+                         : "expected a whole number of frames from 0 to 5184000, got '" + a[0] + "'";
           },
           [](const ScriptCommand::Arguments& a, ScriptContext& c) {
               c.WaitFrames(*ParseWhole(a[0]));
@@ -135,6 +142,20 @@ void ScriptRunner::UnregisterCommand(std::string_view name) {
 std::string ScriptRunner::Where(int line) const { return file_.string() + ":" + std::to_string(line) + ": "; }
 
 bool ScriptRunner::Load(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        error = file.string() + ": cannot read the script: not a regular file";
+        return false;
+    }
+    if (std::filesystem::is_regular_file(status)) {
+        const uintmax_t size = std::filesystem::file_size(file, ec);
+        if (!ec && size > kMaxScriptBytes) {
+            error = file.string() + ": cannot read the script: " + std::to_string(size) + " bytes, more than the " +
+                    std::to_string(kMaxScriptBytes) + " a script may have";
+            return false;
+        }
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = file.string() + ": cannot read the script";

@@ -43,8 +43,18 @@ public:
 
     explicit ScriptRunner(Engine::ScriptedInputBackend* input = nullptr) : input_(input) {}
 
+    static constexpr uintmax_t kMaxScriptBytes = 1 << 20;
+    // The longest single wait: `frames N` and `wait SECONDS` of a day of
+    // game time at the headless step, so no count can overflow.
+    static constexpr int64_t kMaxFrames = 24 * 60 * 60 * 60;
+    static constexpr double kMaxSeconds = 24 * 60 * 60;
+    // Pointer positions, in window pixels, either way from the corner.
+    static constexpr double kMaxPixels = 100000;
+
     // Reads and checks a whole script. False with one "FILE:LINE: ..." message
     // (or "FILE: ..." when the file cannot be read) on the first bad line.
+    // Only a regular file of at most kMaxScriptBytes is read: a folder, a
+    // pipe or a device (/dev/zero) is refused before anything is read.
     bool Load(const std::filesystem::path& file, std::string& error);
     bool Parse(std::string_view text, const std::filesystem::path& file, std::string& error);
 

@@ -235,7 +235,7 @@ TEST(PrefsStoreKillTest, KilledInTheMiddleOfSavesTheFileAlwaysLoads) {
     TempDir dir;
     std::mt19937 rng(12345);
     int lastSeen = -1;
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE(round);
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);

@@ -88,6 +88,10 @@ TEST(CommandLineTest, BadCommandLinesGiveOneLineNamingTheProblem) {
         {{"--assets", "/no/such/folder"}, "--assets"},
         {{"--level", "/no/such/level.json"}, "--level"},
         {{"--frames", "5", "--frames", "6"}, "--frames"},
+        {{"--start-level", "2147483647"}, "--start-level: expected a whole number from 0 to 99999"},
+        {{"--dump-state", "--headless"}, "--dump-state: expected a value, got the option '--headless'"},
+        {{"--screenshot", "--window", "540x960"}, "--screenshot: expected a value, got the option '--window'"},
+        {{"--save-dir", "-h"}, "--save-dir: expected a value, got the option '-h'"},
     };
     for (const auto& c : cases) {
         std::string shown;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <stdexcept>
 #include <string>
@@ -8,6 +9,7 @@
 #include "Engine/Input/ScriptedInputBackend.h"
 #include "Engine/Time/Time.h"
 #include "Game/App/ScriptRunner.h"
+#include "tests/Engine/Prefs/PrefsTestSupport.h"
 
 using Commute::ScriptCommand;
 using Commute::ScriptContext;
@@ -109,14 +111,18 @@ TEST_F(ScriptRunnerTest, BadLinesAreRefusedWithFileLineAndReason) {
         {"tap 1 2 3", "s.txt:1: 'tap' takes 2 arguments (X Y), got 3"},
         {"wait", "s.txt:1: 'wait' takes 1 argument (SECONDS), got 0"},
         {"frames 1 2", "s.txt:1: 'frames' takes 1 argument (N), got 2"},
-        {"wait soon", "s.txt:1: wait: expected seconds of 0 or more, got 'soon'"},
-        {"wait -1", "s.txt:1: wait: expected seconds of 0 or more, got '-1'"},
-        {"wait 1s", "s.txt:1: wait: expected seconds of 0 or more, got '1s'"},
-        {"frames 2.5", "s.txt:1: frames: expected a whole number of frames of 0 or more, got '2.5'"},
-        {"frames -3", "s.txt:1: frames: expected a whole number of frames of 0 or more, got '-3'"},
-        {"press ten 20", "s.txt:1: press: expected window pixels X Y, got 'ten'"},
-        {"release 1 nan", "s.txt:1: release: expected window pixels X Y, got 'nan'"},
-        {"tap 1 inf", "s.txt:1: tap: expected window pixels X Y, got 'inf'"},
+        {"wait soon", "s.txt:1: wait: expected seconds from 0 to 86400, got 'soon'"},
+        {"wait -1", "s.txt:1: wait: expected seconds from 0 to 86400, got '-1'"},
+        {"wait 1s", "s.txt:1: wait: expected seconds from 0 to 86400, got '1s'"},
+        {"frames 2.5", "s.txt:1: frames: expected a whole number of frames from 0 to 5184000, got '2.5'"},
+        {"frames -3", "s.txt:1: frames: expected a whole number of frames from 0 to 5184000, got '-3'"},
+        {"frames 9223372036854775807",
+         "s.txt:1: frames: expected a whole number of frames from 0 to 5184000, got '9223372036854775807'"},
+        {"wait 1e300", "s.txt:1: wait: expected seconds from 0 to 86400, got '1e300'"},
+        {"tap 1e300 5", "s.txt:1: tap: expected window pixels X Y, each from -100000 to 100000, got '1e300'"},
+        {"press ten 20", "s.txt:1: press: expected window pixels X Y, each from -100000 to 100000, got 'ten'"},
+        {"release 1 nan", "s.txt:1: release: expected window pixels X Y, each from -100000 to 100000, got 'nan'"},
+        {"tap 1 inf", "s.txt:1: tap: expected window pixels X Y, each from -100000 to 100000, got 'inf'"},
         {"key NoSuchKey", "s.txt:1: key: unknown key 'NoSuchKey'"},
         {"key", "s.txt:1: 'key' takes 1 argument (NAME), got 0"},
         {"tap-cell 1 2", "s.txt:1: 'tap-cell' is not available in this build"},
@@ -139,6 +145,29 @@ TEST_F(ScriptRunnerTest, UnreadableFileIsNamed) {
     std::string error;
     EXPECT_FALSE(runner.Load("/no/such/run.script", error));
     EXPECT_EQ(error, "/no/such/run.script: cannot read the script");
+}
+
+// Only a regular file is read: a folder would "run" as an empty script, a
+// pipe would block for ever and /dev/zero would be read until memory ends.
+TEST_F(ScriptRunnerTest, OnlyARegularFileOfAtMostAMegabyteIsRead) {
+    TestSupport::TempDir dir;
+    const auto fifo = dir.path() / "pipe.script";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto big = dir.path() / "big.script";
+    TestSupport::WriteFile(big, std::string(ScriptRunner::kMaxScriptBytes + 1, '#'));
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {dir.path(), "not a regular file"},
+        {fifo, "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {big, "1048577 bytes, more than the 1048576 a script may have"},
+    };
+    for (const auto& [file, why] : cases) {
+        SCOPED_TRACE(file.string());
+        ScriptRunner runner;
+        std::string error;
+        EXPECT_FALSE(runner.Load(file, error));
+        EXPECT_EQ(error, file.string() + ": cannot read the script: " + why);
+    }
 }
 
 TEST_F(ScriptRunnerTest, EachCommandTakesItsFrames) {
