@@ -1,6 +1,5 @@
 #include "Game/Scripts/Gameplay/BoardRules.h"
 
-#include <deque>
 
 int BoardRules::UsableBases(const std::vector<int>& unlockLevels, int levelIndex) {
     int n = 0;
@@ -10,6 +9,12 @@ int BoardRules::UsableBases(const std::vector<int>& unlockLevels, int levelIndex
 
 std::vector<int> BoardRules::Candidates(const std::vector<TraySlot>& tray) {
     std::vector<int> best;
+    CandidatesInto(tray, best);
+    return best;
+}
+
+void BoardRules::CandidatesInto(const std::vector<TraySlot>& tray, std::vector<int>& best) {
+    best.clear();
     for (int i = 0; i < static_cast<int>(tray.size()); ++i) {
         const TraySlot& s = tray[i];
         if (s.vehicle < 0 || s.contains >= s.capacity) continue;
@@ -22,7 +27,6 @@ std::vector<int> BoardRules::Candidates(const std::vector<TraySlot>& tray) {
         }
         if (!grouped) best.push_back(i);
     }
-    return best;
 }
 
 bool BoardRules::CanBoard(const Queue& queue, const std::vector<TraySlot>& tray) {
@@ -40,30 +44,48 @@ bool BoardRules::AnyBoarding(const std::vector<Queue>& queues, const std::vector
 
 std::vector<BoardRules::Boarding> BoardRules::Board(std::vector<TraySlot>& tray, std::vector<Queue>& queues) {
     std::vector<Boarding> boarded;
+    BoardInto(tray, queues, &boarded);
+    return boarded;
+}
+
+int BoardRules::BoardSeats(std::vector<TraySlot>& tray, std::vector<Queue>& queues) {
+    return BoardInto(tray, queues, nullptr);
+}
+
+int BoardRules::BoardInto(std::vector<TraySlot>& tray, std::vector<Queue>& queues, std::vector<Boarding>* boarded) {
+    // Working lists kept between calls: boarding allocates nothing once warm.
+    thread_local std::vector<int> turns, candidates;
+    int seats = 0;
+    // The candidates change only when a seat is given.
+    bool stale = true;
     for (;;) {
         bool round = false;
-        std::deque<int> turns;
+        // The queue of turns: a vector read from `head`, turns added at the back.
+        turns.clear();
         for (int q = 0; q < static_cast<int>(queues.size()); ++q) turns.push_back(q);
-        while (!turns.empty()) {
-            const int q = turns.front();
-            turns.pop_front();
+        for (size_t head = 0; head < turns.size(); ++head) {
+            const int q = turns[head];
             Queue& queue = queues[q];
             bool gave = false;
-            for (int s : Candidates(tray)) {
+            if (stale) CandidatesInto(tray, candidates);
+            stale = false;
+            for (int s : candidates) {
                 if (queue.empty()) break;
                 TraySlot& slot = tray[s];
                 if (!slot.parked || slot.contains >= slot.capacity || !Matches(queue.Front(), slot)) continue;
                 ++slot.contains;
                 ++queue.front;
-                boarded.push_back({q, s});
+                ++seats;
+                if (boarded) boarded->push_back({q, s});
                 gave = true;
             }
             if (gave) {
                 turns.push_back(q);
                 round = true;
+                stale = true;
             }
         }
-        if (!round) return boarded;
+        if (!round) return seats;
     }
 }
 

@@ -81,6 +81,9 @@ public:
     // and the pull booster change the queues), and only then animates the
     // walks, so how fast the passengers walk never changes who sits where.
     static std::vector<Boarding> Board(std::vector<TraySlot>& tray, std::vector<Queue>& queues);
+    // The same boarding, only counted: for callers that need the seats given
+    // and not their order (the solver runs it a million times a second).
+    static int BoardSeats(std::vector<TraySlot>& tray, std::vector<Queue>& queues);
 
     // A vehicle whose seats are all given leaves once its last passenger sits,
     // and frees its base; on a settled board no slot is full.
@@ -133,6 +136,11 @@ public:
 
     // ---------------------------------------------------------------- outcome
 
+private:
+    static void CandidatesInto(const std::vector<TraySlot>& tray, std::vector<int>& best);
+    static int BoardInto(std::vector<TraySlot>& tray, std::vector<Queue>& queues, std::vector<Boarding>* boarded);
+
+public:
     // A single vehicle can be sent: a way out and a free base.
     static bool CanSend(bool wayOut, int freeBases) { return wayOut && freeBases >= 1; }
     // A linked pair can be sent: two free bases, both columns clear, and a

@@ -35,16 +35,19 @@ struct Record {
     uint32_t depth;
 };
 
-// The transposition table: open addressing over the kept positions' numbers.
+// The transposition table: open addressing over the kept positions'
+// numbers, each slot with the upper half of its position's hash, so most
+// misses are settled without touching the position.
 class Table {
 public:
-    Table() : slots_(1024, 0) {}
+    Table() : slots_(1024, Slot{0, 0}) {}
     // The kept position equal to `p`, or -1.
-    long Find(uint64_t hash, const uint8_t* p, const Arena& arena, const std::vector<Record>& records, size_t size) const {
+    long Find(uint64_t hash, const uint8_t* p, const Arena& arena, size_t size) const {
+        const uint32_t tag = static_cast<uint32_t>(hash >> 32);
         for (size_t i = hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
-            const uint32_t s = slots_[i];
-            if (s == 0) return -1;
-            if (records[s - 1].hash == hash && std::memcmp(arena.At(s - 1), p, size) == 0) return s - 1;
+            const Slot& s = slots_[i];
+            if (s.index == 0) return -1;
+            if (s.tag == tag && std::memcmp(arena.At(s.index - 1), p, size) == 0) return s.index - 1;
         }
     }
     void Insert(uint64_t hash, uint32_t index, const std::vector<Record>& records) {
@@ -52,28 +55,31 @@ public:
         Place(hash, index);
         ++used_;
     }
-    size_t bytes() const { return slots_.size() * sizeof(uint32_t); }
 
 private:
+    struct Slot {
+        uint32_t index;  // position number + 1; 0: empty
+        uint32_t tag;
+    };
     void Place(uint64_t hash, uint32_t index) {
         size_t i = hash & (slots_.size() - 1);
-        while (slots_[i] != 0) i = (i + 1) & (slots_.size() - 1);
-        slots_[i] = index + 1;
+        while (slots_[i].index != 0) i = (i + 1) & (slots_.size() - 1);
+        slots_[i] = Slot{index + 1, static_cast<uint32_t>(hash >> 32)};
     }
     void Grow(const std::vector<Record>& records) {
-        slots_.assign(slots_.size() * 2, 0);
+        slots_.assign(slots_.size() * 2, Slot{0, 0});
         for (uint32_t i = 0; i < used_; ++i) Place(records[i].hash, i);
     }
-    std::vector<uint32_t> slots_;
+    std::vector<Slot> slots_;
     uint32_t used_ = 0;
 };
 
 }  // namespace
 
 size_t LevelSolver::BytesPerState(size_t positionSize, bool explore) {
-    // The position, its record, two to four table slots, and with exploring
+    // The position, its record, two to four table slots of 8 bytes, and with exploring
     // the taps out of it (a generous 16 a position) and their reverse index.
-    return positionSize + sizeof(Record) + 4 * sizeof(uint32_t) + (explore ? 16 * 3 * sizeof(uint32_t) : 0);
+    return positionSize + sizeof(Record) + 4 * 2 * sizeof(uint32_t) + (explore ? 16 * 3 * sizeof(uint32_t) : 0);
 }
 
 LevelSolver::Result LevelSolver::Solve(const LevelFile& level, const VehicleModels& models, const Options& options) {
@@ -133,7 +139,7 @@ LevelSolver::Result LevelSolver::Solve(const LevelFile& level, const VehicleMode
                 tapsPlayed += taps.size();
                 for (int cell : taps) {
                     const uint64_t h = board.Play(arena.At(e.index), r.hash, cell, next.data());
-                    long found = table.Find(h, next.data(), arena, records, size);
+                    long found = table.Find(h, next.data(), arena, size);
                     if (found >= 0) {
                         Record& old = records[static_cast<size_t>(found)];
                         if (old.depth <= r.depth + 1) continue;
@@ -168,7 +174,7 @@ LevelSolver::Result LevelSolver::Solve(const LevelFile& level, const VehicleMode
         tapsPlayed += taps.size();
         for (int cell : taps) {
             const uint64_t h = board.Play(p, r.hash, cell, next.data());
-            long found = table.Find(h, next.data(), arena, records, size);
+            long found = table.Find(h, next.data(), arena, size);
             if (found < 0) {
                 if (records.size() >= maxStates ||
                     (options.explore && edges.size() * 3 * sizeof(uint32_t) + records.size() * BytesPerState(size, false) >

@@ -24,7 +24,7 @@ public:
         // Distinct positions kept before giving up without a verdict; 0: as
         // many as fit in `maxBytes`.
         size_t maxStates = 0;
-        size_t maxBytes = size_t{1} << 30;
+        size_t maxBytes = size_t{900} << 20;
         // Explore every reachable position (the figures below), not only up to the first win.
         bool explore = false;
         // Seeded random playouts for `randomWinRate` (0: none).

@@ -56,7 +56,10 @@ SolverBoard::SolverBoard(const LevelFile& level, const VehicleModels& models, co
         cell.position = LevelFile::LocalPosition(c.at);
         cell.exit = c.exit;
         cell.obstacle = c.obstacle;
-        if (c.breaking) cell.breaking = breakingCount_++;
+        if (c.breaking) {
+            cell.breaking = breakingCount_++;
+            breakingCells_.push_back(static_cast<int>(cells_.size()));
+        }
         cellIndex[{c.at.x, c.at.y}] = static_cast<int>(cells_.size());
         cells_.push_back(cell);
     }
@@ -118,6 +121,11 @@ SolverBoard::SolverBoard(const LevelFile& level, const VehicleModels& models, co
                           tray.z});
     budget_ = level.movesEnabled && !level.movesUnlimited ? level.moves : -1;
 
+    small_ = cells_.size() <= 64 && breakingCount_ <= 64;
+    if (small_) {
+        reachCache_.resize(1 << 14);
+        routeCache_.resize(1 << 15);
+    }
     brokenAt_ = stacks_.size() * 2;
     trayAt_ = brokenAt_ + (static_cast<size_t>(breakingCount_) + 7) / 8;
     frontsAt_ = trayAt_ + bases_.size() * 3;
@@ -174,7 +182,36 @@ bool SolverBoard::Blocked(const Work& w, int cell) const {
            w.occupant[static_cast<size_t>(cell)] >= 0;
 }
 
+uint64_t SolverBoard::BlockedMask(const Work& w) const {
+    uint64_t mask = 0;
+    for (int c = 0; c < CellCount(); ++c)
+        if (Blocked(w, c)) mask |= uint64_t{1} << c;
+    return mask;
+}
+
 void SolverBoard::Reach(const Work& w, std::vector<uint8_t>& reach) const {
+    // Many positions differ only in the tray and the queues: on boards of up
+    // to 64 cells the answer is kept by which cells are blocked.
+    if (small_) {
+        const uint64_t mask = BlockedMask(w);
+        ReachEntry& e = reachCache_[Mix(mask) & (reachCache_.size() - 1)];
+        if (e.filled && e.blocked == mask) {
+            reach.resize(cells_.size());
+            for (size_t c = 0; c < cells_.size(); ++c) reach[c] = (e.reach >> c) & 1;
+            return;
+        }
+        Flood(w, reach);
+        e.filled = true;
+        e.blocked = mask;
+        e.reach = 0;
+        for (size_t c = 0; c < cells_.size(); ++c)
+            if (reach[c]) e.reach |= uint64_t{1} << c;
+        return;
+    }
+    Flood(w, reach);
+}
+
+void SolverBoard::Flood(const Work& w, std::vector<uint8_t>& reach) const {
     reach.assign(cells_.size(), 0);
     queue_.clear();
     for (int c = 0; c < CellCount(); ++c)
@@ -248,8 +285,10 @@ bool SolverBoard::PairCanGo(Work& w, int cell, int& first, int& second) const {
 
 void SolverBoard::Taps(const uint8_t* position, std::vector<int>& out) const {
     out.clear();
-    Work& w = work_;
+    Work& w = tapped_;
     Unpack(position, w);
+    tappedAt_ = position;
+    tappedCopy_.assign(position, position + size_);
     const int free = FreeSlots(w);
     if (free == 0) return;
     Reach(w, reach_);
@@ -276,6 +315,36 @@ void SolverBoard::Leave(Work& w, int cell) const {
     w.occupant[static_cast<size_t>(cell)] = CurrentOf(w, stack);
 }
 
+uint64_t SolverBoard::RouteBreaks(const Work& w, int cell, int slot) const {
+    auto search = [&] {
+        PathTo(w, cell, slot, path_);
+        uint64_t bits = 0;
+        for (int c : BoardRules::CellsBrokenBy(path_, [&](int n) { return cells_[static_cast<size_t>(n)].breaking >= 0; }))
+            bits |= uint64_t{1} << cells_[static_cast<size_t>(c)].breaking;
+        return bits;
+    };
+    if (!small_) return search();
+    const uint64_t mask = BlockedMask(w);
+    const uint32_t where = static_cast<uint32_t>(cell) | (static_cast<uint32_t>(slot) << 16);
+    RouteEntry& e = routeCache_[Mix(mask ^ (uint64_t{where} << 40) ^ where) & (routeCache_.size() - 1)];
+    if (!e.filled || e.blocked != mask || e.where != where) {
+        e.filled = true;
+        e.blocked = mask;
+        e.where = where;
+        e.breaks = search();
+    }
+    return e.breaks;
+}
+
+bool SolverBoard::CanBreak(const Work& w, int start) const {
+    // A route runs over its start and free cells only.
+    if (breakingCount_ == 0) return false;
+    if (cells_[static_cast<size_t>(start)].breaking >= 0) return true;
+    for (int b : breakingCells_)
+        if (!Blocked(w, b)) return true;
+    return false;
+}
+
 bool SolverBoard::SomeoneWaitsFor(const Work& w, int vehicle) const {
     // The board had settled before this vehicle came: nobody could board
     // then, and only a queue front of its colours can board now.
@@ -300,14 +369,18 @@ void SolverBoard::Board(Work& w, const std::vector<uint8_t>& parked) const {
         t.parked = parked[i] != 0;
     }
     for (size_t q = 0; q < queues_.size(); ++q) rulesQueues_[q].front = w.fronts[q];
-    BoardRules::Board(rulesTray_, rulesQueues_);
+    BoardRules::BoardSeats(rulesTray_, rulesQueues_);
     for (size_t i = 0; i < w.tray.size(); ++i) w.tray[i].contains = rulesTray_[i].contains;
     for (size_t q = 0; q < queues_.size(); ++q) w.fronts[q] = static_cast<uint32_t>(rulesQueues_[q].front);
 }
 
 uint64_t SolverBoard::Play(const uint8_t* position, uint64_t hash, int cell, uint8_t* next) const {
     Work& w = work_;
-    Unpack(position, w);
+    // The taps of a position are played one after another: it is unpacked once.
+    if (position == tappedAt_ && std::memcmp(position, tappedCopy_.data(), size_) == 0)
+        w = tapped_;
+    else
+        Unpack(position, w);
     auto breakAlong = [&](const std::vector<int>& path) {
         for (int c : BoardRules::CellsBrokenBy(path, [&](int n) { return cells_[static_cast<size_t>(n)].breaking >= 0; }))
             w.broken[static_cast<size_t>(cells_[static_cast<size_t>(c)].breaking)] = 1;
@@ -317,9 +390,12 @@ uint64_t SolverBoard::Play(const uint8_t* position, uint64_t hash, int cell, uin
     if (vehicles_[static_cast<size_t>(v)].partner < 0) {
         const int slot = FreeSlot(w, -1);
         // The route only matters where it can break something.
-        if (breakingCount_ > 0) PathTo(w, cell, slot, path_);
+        const bool route = CanBreak(w, cell);
+        uint64_t breaks = 0;
+        if (route) breaks = RouteBreaks(w, cell, slot);
         Leave(w, cell);
-        if (breakingCount_ > 0) breakAlong(path_);
+        for (int b = 0; breaks; ++b, breaks >>= 1)
+            if (breaks & 1) w.broken[static_cast<size_t>(b)] = 1;
         w.tray[static_cast<size_t>(slot)] = Slot{v, 0};
         if (SomeoneWaitsFor(w, v)) Board(w, parked_);
     } else {

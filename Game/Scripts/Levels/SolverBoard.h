@@ -106,6 +106,10 @@ private:
     bool Blocked(const Work& w, int cell) const;
     // Marks the cells from which an exit can be reached over free cells.
     void Reach(const Work& w, std::vector<uint8_t>& reach) const;
+    void Flood(const Work& w, std::vector<uint8_t>& reach) const;
+    uint64_t BlockedMask(const Work& w) const;
+    // The breaking cells (by number) the drive from `cell` to base `slot` crosses.
+    uint64_t RouteBreaks(const Work& w, int cell, int slot) const;
     bool WayOut(const Work& w, int cell, const std::vector<uint8_t>& reach) const;
     bool PathTo(const Work& w, int cell, int slot, std::vector<int>& path) const;
     bool ColumnClear(const Work& w, int cell) const;
@@ -116,6 +120,8 @@ private:
     void Leave(Work& w, int cell) const;
     void Board(Work& w, const std::vector<uint8_t>& parked) const;
     bool SomeoneWaitsFor(const Work& w, int vehicle) const;
+    // A drive from `start` may cross a breaking cell that has not broken yet.
+    bool CanBreak(const Work& w, int start) const;
     uint64_t Key(int component, uint32_t value) const;
 
     std::vector<Cell> cells_;
@@ -125,11 +131,28 @@ private:
     std::vector<std::vector<BoardRules::Color>> queues_;
     std::vector<Engine::Vector3> bases_;  // the usable bases' positions
     int breakingCount_ = 0;
+    std::vector<int> breakingCells_;
     int budget_ = -1;
     size_t size_ = 0, brokenAt_ = 0, trayAt_ = 0, frontsAt_ = 0;
 
     // Working memory of one search thread.
-    mutable Work work_;
+    // Answers kept by the blocked cells (boards of up to 64 cells, `small_`).
+    struct ReachEntry {
+        bool filled = false;
+        uint64_t blocked = 0, reach = 0;
+    };
+    struct RouteEntry {
+        bool filled = false;
+        uint32_t where = 0;
+        uint64_t blocked = 0, breaks = 0;
+    };
+    bool small_ = false;
+    mutable std::vector<ReachEntry> reachCache_;
+    mutable std::vector<RouteEntry> routeCache_;
+    mutable Work work_, tapped_;
+    // The position `Taps` unpacked last, so `Play` need not unpack it again.
+    mutable const uint8_t* tappedAt_ = nullptr;
+    mutable std::vector<uint8_t> tappedCopy_;
     mutable std::vector<uint8_t> reach_, parked_;
     mutable std::vector<int> queue_, path_, secondPath_;
     mutable PathSearch::Scratch search_;
