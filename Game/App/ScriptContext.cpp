@@ -39,6 +39,11 @@ void ScriptContext::WaitSeconds(double seconds) {
     runner_.resumeTime_ = runner_.resumeTime_ ? std::max(*runner_.resumeTime_, target) : target;
 }
 
+void ScriptContext::WaitUntil(std::function<bool()> done, double timeoutSeconds, std::string timeoutMessage) {
+    runner_.until_ = ScriptRunner::Until{std::move(done), Engine::Time::unscaledTimeAsDouble() + timeoutSeconds,
+                                         std::move(timeoutMessage), runner_.currentLine_, runner_.steps_[runner_.next_ - 1].name};
+}
+
 const std::filesystem::path& ScriptContext::file() const { return runner_.file_; }
 int ScriptContext::line() const { return runner_.currentLine_; }
 

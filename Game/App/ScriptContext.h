@@ -5,6 +5,8 @@
 // next), and waits take as long as they say.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "Engine/Input/KeyCode.h"
 #include "Engine/Math/Math.h"
@@ -22,6 +24,10 @@ public:
     void WaitFrames(int64_t frames);
     // Unscaled seconds: the game's own slow motion does not stretch a script.
     void WaitSeconds(double seconds);
+    // Holds the script until `done` answers true (asked at the start of each
+    // frame, this one first). After `timeoutSeconds` of unscaled time the
+    // line fails with `timeoutMessage`.
+    void WaitUntil(std::function<bool()> done, double timeoutSeconds, std::string timeoutMessage);
 
     const std::filesystem::path& file() const;
     int line() const;

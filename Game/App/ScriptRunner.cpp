@@ -96,7 +96,8 @@ const std::map<std::string, ScriptCommand, std::less<>>& BuiltIns() {
 // renderer); they register themselves, and until then a script that uses one
 // is refused by name rather than as a typo.
 bool IsGameCommand(std::string_view name) {
-    return name == "tap-cell" || name == "click" || name == "screenshot" || name == "cheat";
+    return name == "tap-cell" || name == "click" || name == "screenshot" || name == "cheat" ||
+           name == "settle";
 }
 
 // The words of a line; "a caption with spaces" in double quotes is one word.
@@ -235,8 +236,10 @@ void ScriptRunner::Advance() {
         }
     }
     ScriptContext context(*this);
-    while (next_ < steps_.size()) {
+    while (next_ < steps_.size() || until_) {
         if (resumeFrame_ > frame_) return;
+        if (StillWaiting()) return;
+        if (next_ == steps_.size()) break;
         // A hair of slack so that sums of the fixed step land on whole seconds.
         if (resumeTime_ && Engine::Time::unscaledTimeAsDouble() + 1e-6 < *resumeTime_) return;
         resumeTime_.reset();
@@ -250,8 +253,21 @@ void ScriptRunner::Advance() {
     }
 }
 
+bool ScriptRunner::StillWaiting() {
+    if (!until_) return false;
+    if (until_->done()) {
+        until_.reset();
+        return false;
+    }
+    if (Engine::Time::unscaledTimeAsDouble() >= until_->deadline) {
+        error_ = Where(until_->line) + until_->name + ": " + until_->timeoutMessage;
+        until_.reset();
+    }
+    return true;
+}
+
 bool ScriptRunner::finished() const {
-    bool waiting = resumeFrame_ > frame_ ||
+    bool waiting = until_.has_value() || resumeFrame_ > frame_ ||
                    (resumeTime_ && Engine::Time::unscaledTimeAsDouble() + 1e-6 < *resumeTime_);
     return !failed() && next_ == steps_.size() && deferred_.empty() && !waiting;
 }

@@ -83,6 +83,17 @@ private:
     int64_t frame_ = 0;        // frames advanced so far
     int64_t resumeFrame_ = 0;  // the next command waits for this frame
     std::optional<double> resumeTime_;
+    // A line that waits for the game (`settle`): asked each frame until it holds.
+    struct Until {
+        std::function<bool()> done;
+        double deadline = 0;
+        std::string timeoutMessage;
+        int line = 0;
+        std::string name;
+    };
+    std::optional<Until> until_;
+    // True while the waiting line still waits; fails the run at its deadline.
+    bool StillWaiting();
     std::vector<std::pair<int64_t, std::function<void()>>> deferred_;
     std::string error_;
 };

@@ -11,11 +11,15 @@
 #include "Game/Scenes/BootstrapScene.h"
 #include "Game/Scenes/CheatScene.h"
 #include "Game/Scenes/GameScene.h"
+#include "Game/Scripts/Gameplay/Player.h"
 #include "Game/Scripts/Levels/ContentError.h"
 
 namespace Commute {
 
 namespace {
+
+// Seconds of game time a `settle` line waits before it fails.
+constexpr double kSettleTimeout = 30.0;
 
 bool ReadInt(const std::string& word, int& out) {
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
@@ -63,6 +67,23 @@ ScriptCommand Click() {
     return c;
 }
 
+// `settle`: holds the script until nothing on the board is under way any
+// more (no drive, flight, hop, walk or queue moving up), so that the next
+// tap meets a board at rest however fast the vehicles are.
+ScriptCommand Settle() {
+    ScriptCommand c;
+    c.run = [](const ScriptCommand::Arguments&, ScriptContext& context) {
+        context.WaitUntil(
+            [] {
+                Player* player = Player::Instance.Get();
+                return !player || player->BoardSettled();
+            },
+            kSettleTimeout, "the board was still moving after " + std::to_string(static_cast<int>(kSettleTimeout)) + " seconds");
+        return std::string();
+    };
+    return c;
+}
+
 std::shared_ptr<const GameScene::Content> gContent;
 
 }  // namespace
@@ -87,6 +108,7 @@ std::string GameScenes::RegisterAll(const LaunchOptions& options) {
     });
     ScriptRunner::RegisterCommand("tap-cell", TapCell());
     ScriptRunner::RegisterCommand("click", Click());
+    ScriptRunner::RegisterCommand("settle", Settle());
     CheatScene::Register();
     // A level given on the command line is played at once, without the start-up screens.
     return options.levelFile.empty() ? kBootstrap : kGame;

@@ -21,6 +21,7 @@
 #include "Game/Scripts/UI/UIGoals.h"
 #include "Game/Scripts/UI/UILevelTitle.h"
 #include "Game/Scripts/UI/UILoseScreen.h"
+#include "Game/Scripts/UI/UINoMovesBanner.h"
 #include "Game/Scripts/UI/UIMovesTracker.h"
 #include "Game/Scripts/UI/UIUpgrade.h"
 #include "Game/Scripts/UI/UIWinScreen.h"
@@ -128,6 +129,11 @@ void GameScreens::Register() {
     });
     ScreenLayout::RegisterElement("UIGoals", [](GameObject& node, const JsonReader& entry) {
         Animated(*HudElements::BuildGoalsPanel(node, entry), entry);
+    });
+    ScreenLayout::RegisterElement("UINoMovesBanner", [](GameObject& node, const JsonReader& entry) {
+        auto* banner = node.AddComponent<UINoMovesBanner>();
+        banner->_holdTime = entry.Float("hold", banner->_holdTime);
+        Animated(*banner, entry);
     });
     // The game's own screens: the look comes from their builders, the place,
     // the tweened show and hide and the tuning from the screen data.

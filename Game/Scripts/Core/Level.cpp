@@ -24,6 +24,7 @@
 #include "Game/Scripts/UI/Boosters/UIBoosters.h"
 #include "Game/Scripts/UI/Tutorial.h"
 #include "Game/Scripts/UI/UIGoals.h"
+#include "Game/Scripts/UI/UINoMovesBanner.h"
 
 using Engine::PublisherSdk;
 
@@ -52,7 +53,11 @@ void Level::Awake() {
 void Level::Start() {
     if (MovesTracker* moves = _movesTracker.Get()) {
         loseSubscribedTo_ = moves;
-        loseToken_ = moves->NoMovesLeftEvent.Subscribe([this] { Lose(); });
+        // Not lost on the spot: the last move plays out first (it may win).
+        loseToken_ = moves->NoMovesLeftEvent.Subscribe([this] {
+            _movesRanOut = true;
+            if (Player* player = Player::Instance.Get()) player->BoardChanged();
+        });
     }
     Player* player = Player::Instance.Get();
     if (_levelType == LevelType::Tutorial) {
@@ -127,6 +132,21 @@ void Level::EmulateMovement() {
     if (MovesTracker* moves = _movesTracker.Get()) {
         moves->MoveStarted();
         moves->MoveFinished();
+    }
+}
+
+void Level::LoseNoMovesLeft() {
+    UINoMovesBanner::FlashInScene();
+    Lose();
+}
+
+void Level::ReportGoalEvent(BoardRules::GoalEvent event, int count) {
+    const LevelGoal::GoalType type = BoardRules::GoalTypeOf(event);
+    for (int i = 0; i < count && !_levelEnded; ++i) {
+        bool open = false;
+        for (const auto& [goal, progress] : _goalsToCompleteAmount) open = open || goal->Type == type;
+        if (!open) return;
+        ProcessGoal(type);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "Engine/Tween/Tween.h"
 #include "Game/Scripts/Core/LevelType.h"
 #include "Game/Scripts/Core/UIState.h"
+#include "Game/Scripts/Gameplay/BoardRules.h"
 #include "Game/Scripts/Gameplay/LevelGoal.h"
 
 class GamePiece;
@@ -71,8 +72,19 @@ public:
     void ProcessGoalType2();
     void ProcessGoalType3();
     void CompleteGoal(int score);
-    // Spends one move of the budget.
+    // Spends one move of the budget. The board spends one for every tap that
+    // sends a vehicle or a linked pair.
     void EmulateMovement();
+    // The budget ran out: the board plays the last move out, and the level is
+    // lost once the board has settled unless that move won it.
+    bool MovesRanOut() const { return _movesRanOut; }
+    // The board can no longer change (or the budget is spent): a short
+    // "No moves left!" banner tells the player why, then the level is lost.
+    void LoseNoMovesLeft();
+    // Something happened on the board that a goal may count: progress on the
+    // first open goal of that kind, once for each of `count`; nothing when
+    // the level has ended or no open goal is of that kind.
+    void ReportGoalEvent(BoardRules::GoalEvent event, int count = 1);
     void Win();
     void Lose();
     void EndTutorial();
@@ -104,6 +116,7 @@ private:
 
     std::vector<std::pair<std::shared_ptr<LevelGoal>, int>> _goalsToCompleteAmount;
     bool _completeWithVictory = false;
+    bool _movesRanOut = false;
     Engine::Ref<MovesTracker> _movesTracker;
     int _goalsLeft = 0;
     int _currentScore = 0;

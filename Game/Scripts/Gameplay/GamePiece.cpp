@@ -1,5 +1,6 @@
 #include "Game/Scripts/Gameplay/GamePiece.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Engine/Animation/Animator.h"
@@ -9,11 +10,14 @@
 #include "Engine/Time/Random.h"
 #include "Engine/Tween/Sequence.h"
 #include "Engine/Tween/TransformTweens.h"
+#include "Engine/Tween/TweenPath.h"
+#include "Engine/Tween/Tweens.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Scripts/Gameplay/BoardSounds.h"
 #include "Game/Scripts/Core/HapticManager.h"
 #include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Gameplay/BaseTray.h"
+#include "Game/Scripts/Gameplay/BoardRules.h"
 #include "Game/Scripts/Gameplay/GridCell.h"
 #include "Game/Scripts/Gameplay/LinePiece.h"
 #include "Game/Scripts/Gameplay/PieceLine.h"
@@ -245,9 +249,28 @@ void GamePiece::setTarget(const std::optional<std::vector<GridCell*>>& setPath, 
     drive.resolution = 10;
     drive.faceAlong = true;
     drive.lookAhead = 0;
+    // The cells this drive breaks, and when: the drive keeps an even speed
+    // along its curve, so the vehicle has left path cell i when it has come
+    // the curve's length up to route point i + 1.
+    _pendingBreaks.clear();
+    const std::vector<GridCell*> broken =
+        BoardRules::CellsBrokenBy(*setPath, [](GridCell* c) { return c && c->_breaking; });
+    if (!broken.empty()) {
+        const Engine::TweenPath curve(drive.type, transform().position(), _route, drive.resolution);
+        for (size_t i = 0; i < setPath->size(); ++i) {
+            GridCell* c = (*setPath)[i];
+            if (std::find(broken.begin(), broken.end(), c) == broken.end()) continue;
+            const int next = std::min(static_cast<int>(i) + 2, curve.SegmentCount());
+            const float at = curve.Length() > 0 ? curve.NodeDistance(next) / curve.Length() : 0.0f;
+            _pendingBreaks.push_back({c, at});
+        }
+    }
     ++_motions;
     Engine::Sequence sequence = Engine::Sequence::Create();
     sequence.Append(Engine::TransformTweens::Path(transform(), _route, entrySpeed, drive).SetEase(Engine::Ease::Linear));
+    if (!_pendingBreaks.empty())
+        sequence.Join(Engine::Tweens::Value(0, 1, entrySpeed, [this](float driven) { BreakPassedCells(driven); })
+                          .SetEase(Engine::Ease::Linear));
     sequence.SetTarget(static_cast<const Engine::Object*>(this));
     sequence.OnComplete([this] { ArriveOnBase(); });
 }
@@ -265,12 +288,27 @@ void GamePiece::LeaveCell() {
     removed = true;
 }
 
+void GamePiece::EndMotion() {
+    --_motions;
+    if (Player* player = Player::Instance.Get()) player->BoardChanged();
+}
+
 void GamePiece::SetBodyEnabled(bool on) {
     if (auto* body = GetComponent<Engine::BoxCollider>()) body->SetEnabled(on);
 }
 
+void GamePiece::BreakPassedCells(float driven) {
+    // One at a time: a break refreshes every outline, which may look at this list.
+    while (!_pendingBreaks.empty() && _pendingBreaks.front().at <= driven) {
+        Engine::Ref<GridCell> cell = _pendingBreaks.front().cell;
+        _pendingBreaks.erase(_pendingBreaks.begin());
+        if (GridCell* c = cell.Get()) c->BreakCell();
+    }
+}
+
 void GamePiece::ArriveOnBase() {
-    --_motions;
+    BreakPassedCells(1.0f);
+    EndMotion();
     HapticManager::Play(HapticTypes::LightImpact);
     BoardSounds::Play(BoardSounds::Sound::Arrive, gameObject());
     if (_moveSmoke) _moveSmoke->Stop();
@@ -298,14 +336,19 @@ void GamePiece::setTargetBooster(Engine::Transform* setBase) {
     HapticManager::Play(HapticTypes::Selection);
     EnableOutline();
     SetBodyEnabled(false);
+    GridCell* left = _placedOn.Get();
     LeaveCell();
+    // Flown off, it leaves only its own cell behind: that one breaks if it can.
+    _pendingBreaks.clear();
+    if (left && left->_breaking) _pendingBreaks.push_back({left, 1.0f});
     const Vector3 from = transform().position();
     const Vector3 to = setBase->position();
     ++_motions;
     Flight(transform(), {ArcTop(from, to), to}, kFlightTime)
         .SetEase(Engine::Ease::Linear)
         .OnComplete([this] {
-            --_motions;
+            BreakPassedCells(1.0f);
+            EndMotion();
             HapticManager::Play(HapticTypes::LightImpact);
             transform().SetLocalEulerAngles({0, 180, 0});
             onBase = true;
@@ -342,7 +385,7 @@ void GamePiece::RevertToCell() {
     Flight(transform(), {ArcTop(from, to), to}, kFlightTime)
         .SetEase(Engine::Ease::Linear)
         .OnComplete([this] {
-            --_motions;
+            EndMotion();
             HapticManager::Play(HapticTypes::LightImpact);
             SetBodyEnabled(true);
             ReCheckPath();
@@ -363,7 +406,7 @@ void GamePiece::SwapCell(GridCell* _newTargetCell) {
     Engine::Ref<GridCell> target = _newTargetCell;
     ++_motions;
     Flight(transform(), {from + d * 0.5f + Vector3{0, 1, 0} + side * kHopSide, to}, kHopTime).OnComplete([this, target] {
-        --_motions;
+        EndMotion();
         HapticManager::Play(HapticTypes::Selection);
         removed = false;
         GridCell* cell = target.Get();

@@ -107,6 +107,19 @@ public:
     // one: the vehicle has left the board by then.
     int _motions = 0;
     bool InMotion() const { return _motions > 0; }
+    // A motion has ended: the board may have come to rest.
+    void EndMotion();
+
+    // The breaking cells of the drive's path that still stand, each with the
+    // share of the drive (0..1) at which the vehicle has left it: when it
+    // reaches the next point of its route.
+    struct PendingBreak {
+        Engine::Ref<GridCell> cell;
+        float at = 0;
+    };
+    std::vector<PendingBreak> _pendingBreaks;
+    // Breaks the cells the drive has left by now (`driven`: share of the drive).
+    void BreakPassedCells(float driven);
 
     int _contains() const { return static_cast<int>(_containedPieces.size()); }
     int PiecesInside() const;

@@ -8,6 +8,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Tween/TransformTweens.h"
+#include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Gameplay/GamePiece.h"
 #include "Game/Scripts/Gameplay/Player.h"
 
@@ -32,15 +33,19 @@ void GridCell::UpdateCell() {
 }
 
 void GridCell::BreakCell() {
+    const bool first = !_obstacle;
     _obstacle = true;
     if (_breakAnim) _breakAnim->Play();
     if (_meshRenderer) _meshRenderer->SetEnabled(false);
     if (Player* player = Player::Instance.Get()) player->ReCheckAllPaths();
+    if (first)
+        if (Level* level = Level::Instance.Get(); level && !level->_levelEnded)
+            level->ReportGoalEvent(BoardRules::GoalEvent::CellBroken);
 }
 
 void GridCell::OnBodyExit(Engine::GameObject& body) {
-    // Every exit breaks it again, which changes nothing but the refresh.
-    if (_breaking) BreakCell();
+    // Breaking cells break from the drives whose paths cross them
+    // (GamePiece::BreakPassedCells), not from whatever body brushes them.
     if (_exitCell)
         if (GamePiece* piece = body.GetComponent<GamePiece>())
             if (piece->_linkedPiece) piece->BreakBond();
@@ -92,7 +97,7 @@ void GridCell::NextTunnelPiece() {
         Engine::Ref<GamePiece> out = next;
         Engine::TransformTweens::MoveLocal(next->transform(), Engine::Vector3::zero(), kTunnelMoveTime);
         Engine::TransformTweens::Scale(next->transform(), Engine::Vector3::one(), kTunnelMoveTime).OnComplete([out] {
-            if (out) --out->_motions;
+            if (out) out->EndMotion();
         });
     }
     UpdateTunnelAmount();

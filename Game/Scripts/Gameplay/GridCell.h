@@ -1,7 +1,7 @@
 #pragma once
 // One board cell. Plain cells hold at most one vehicle; obstacles block
 // paths; a tunnel mouth lets hidden vehicles out one after another; a
-// breaking cell turns into an obstacle once a body has left it; exit cells
+// breaking cell turns into an obstacle once a drive has left it; exit cells
 // are the row through which vehicles leave the board.
 #include <vector>
 

@@ -26,6 +26,14 @@
 using Engine::Transform;
 using Engine::Vector3;
 
+namespace {
+// Outcomes are reported once: the level ignores the board after it has ended.
+Level* OpenLevel() {
+    Level* level = Level::Instance.Get();
+    return level && !level->_levelEnded ? level : nullptr;
+}
+}  // namespace
+
 void Player::Awake() { Instance = this; }
 
 void Player::Start() { StartRoutine(IdleHint()); }
@@ -99,6 +107,7 @@ std::optional<std::vector<GridCell*>> Player::FindPath(GridCell* _startCell, Tra
 }
 
 void Player::ReCheckAllPaths() {
+    endCheckPending_ = true;
     for (size_t i = 0; i < _playingPieces.size(); ++i) {
         GamePiece* p = _playingPieces[i].Get();
         if (p && !p->removed) p->ReCheckPath();
@@ -136,6 +145,7 @@ void Player::SetPlayingCells(const std::vector<Engine::Ref<GridCell>>& gridCells
 void Player::SetGamePieces(const std::vector<Engine::Ref<GamePiece>>& gamePieces) {
     _playingPieces.clear();
     _playingPieces = gamePieces;
+    startedEmpty_ = _playingPieces.empty();
 }
 
 void Player::Init(bool skipInvoke) {
@@ -143,6 +153,7 @@ void Player::Init(bool skipInvoke) {
     _idleCounter = 0;
     _blockTaps = false;
     canPress = true;
+    endCheckPending_ = true;
 }
 
 void Player::ActivateGame(bool active) {
@@ -169,6 +180,11 @@ BaseTray::BaseContent* Player::getFreeBase() const {
 
 void Player::Update() {
     HandlePointer();
+    // The end rules look at a board at rest, once after every change.
+    if (endCheckPending_ && BoardSettled()) {
+        endCheckPending_ = false;
+        CheckBoardEnd();
+    }
     if (canPress) _idleCounter += Engine::Time::deltaTime();
     if (_idleCounter > kIdleDelay && !_isIdle) _isIdle = true;
 }
@@ -207,13 +223,14 @@ void Player::HandleRelease() {
     // A tap is a press and a release on the same vehicle.
     if (!hit || hitObject != &tempObject->gameObject() || hit->removed || !canPress) return;
     thisGamePiece = hit;
-    GamePiece* partner = hit->_linkedPiece.Get();
+    GamePiece* partner = PartnerOnBoard(hit);
     if (!partner) {
         BaseTray::BaseContent* slot = getFreeBase();
         if (slot && slot->baseTransform &&
-            FindPath(hit->_placedOn.Get(), &slot->baseTransform->transform()))
+            FindPath(hit->_placedOn.Get(), &slot->baseTransform->transform())) {
             SendPiece(hit, *slot);
-        else
+            SpendMove();
+        } else
             NoPathFeedback(hit);
     } else {
         SendPair(hit, partner);
@@ -228,10 +245,7 @@ void Player::SendPair(GamePiece* tapped, GamePiece* partner) {
         partner->PlayAnim("GamePieceNoPath");
         return;
     }
-    // The right-hand vehicle goes first (on equal x the tapped one).
-    GamePiece* first = tapped;
-    GamePiece* second = partner;
-    if (partner->transform().position().x > tapped->transform().position().x) std::swap(first, second);
+    auto [first, second] = PairOrder(tapped, partner);
     thisGamePiece = first;
     // Both ways out are checked before either slot is taken, so a pair never
     // holds a base it cannot use.
@@ -239,11 +253,68 @@ void Player::SendPair(GamePiece* tapped, GamePiece* partner) {
         SendPiece(first, *getFreeBase());
         thisGamePiece = second;
         SendPiece(second, *getFreeBase());
+        SpendMove();
         return;
     }
     HapticManager::Play(HapticTypes::Warning);
     first->PlayAnim("GamePieceNoPath");
     second->PlayAnim("GamePieceNoPath");
+}
+
+GamePiece* Player::PartnerOnBoard(GamePiece* piece) {
+    GamePiece* partner = piece ? piece->_linkedPiece.Get() : nullptr;
+    return partner && !partner->removed ? partner : nullptr;
+}
+
+std::pair<GamePiece*, GamePiece*> Player::PairOrder(GamePiece* tapped, GamePiece* partner) {
+    if (partner->transform().position().x > tapped->transform().position().x) return {partner, tapped};
+    return {tapped, partner};
+}
+
+bool Player::CanSendNow(GamePiece* piece) {
+    BaseTray* tray = baseTray.Get();
+    const int free = tray ? tray->FreeTrayCells() : 0;
+    GamePiece* partner = PartnerOnBoard(piece);
+    if (!partner) return BoardRules::CanSend(free > 0 && FindPath(piece->_placedOn.Get(), &tray->transform()), free);
+    if (free < 2) return false;
+    auto [first, second] = PairOrder(piece, partner);
+    const bool columns = ColumnClear(first) && ColumnClear(second);
+    const bool out = columns && PairCanLeave(first, second);
+    return BoardRules::CanSendPair(out, out, columns, free);
+}
+
+void Player::CheckBoardEnd() {
+    Level* level = OpenLevel();
+    if (!level) return;
+    BaseTray* tray = baseTray.Get();
+    std::vector<BoardRules::Queue> queues = QueueSnapshot();
+    if (_playingPieces.empty() && startedEmpty_) {
+        size_t waiting = 0;
+        for (const auto& q : queues) waiting += q.passengers.size();
+        if (BoardRules::WonAtStart(0, static_cast<int>(waiting))) {
+            level->Win();
+            return;
+        }
+    }
+    if (level->MovesRanOut()) {
+        level->Lose();
+        return;
+    }
+    bool anySend = false;
+    for (size_t i = 0; i < _playingCells.size() && !anySend; ++i)
+        if (GridCell* c = _playingCells[i].Get())
+            if (GamePiece* p = c->_placedPiece.Get(); p && !p->removed) anySend = CanSendNow(p);
+    const bool anyBoarding = tray && BoardRules::AnyBoarding(queues, tray->Snapshot());
+    if (BoardRules::Stuck(anySend, anyBoarding)) level->LoseNoMovesLeft();
+}
+
+std::vector<BoardRules::Queue> Player::QueueSnapshot() const {
+    std::vector<BoardRules::Queue> queues(_playingLines.size());
+    for (size_t q = 0; q < _playingLines.size(); ++q)
+        if (const PieceLine* line = _playingLines[q].Get())
+            for (const auto& ref : line->_linedPieces)
+                if (const LinePiece* p = ref.Get()) queues[q].passengers.push_back(p->thisColor);
+    return queues;
 }
 
 bool Player::PairCanLeave(GamePiece* first, GamePiece* second) {
@@ -285,6 +356,11 @@ void Player::SendPiece(GamePiece* piece, BaseTray::BaseContent& slot) {
     _idleCounter = 0;
 }
 
+void Player::SpendMove() {
+    for (int i = 0; i < BoardRules::kMovesPerSend; ++i)
+        if (Level* level = OpenLevel()) level->EmulateMovement();
+}
+
 void Player::NoPathFeedback(GamePiece* piece) {
     HapticManager::Play(HapticTypes::Warning);
     piece->PlayAnim("GamePieceNoPath");
@@ -308,15 +384,9 @@ void Player::ShakeRandomPiece() {
 
 // ---------------------------------------------------------------- boarding and outcome
 
-namespace {
-// Outcomes are reported once: the level ignores the board after it has ended.
-Level* OpenLevel() {
-    Level* level = Level::Instance.Get();
-    return level && !level->_levelEnded ? level : nullptr;
-}
-}  // namespace
 
 void Player::CheckLines() {
+    endCheckPending_ = true;
     BoardQueues();
     bool none = true;
     for (size_t i = 0; i < _playingLines.size(); ++i)
@@ -372,8 +442,13 @@ bool Player::BoardSettled() const {
 }
 
 void Player::RemoveFull(GamePiece* fullPiece) {
+    endCheckPending_ = true;
     // A departed vehicle cannot be undone.
     thisGamePiece = nullptr;
+    if (Level* level = OpenLevel()) {
+        level->ReportGoalEvent(BoardRules::GoalEvent::PassengerDelivered, fullPiece->_contains());
+        level->ReportGoalEvent(BoardRules::GoalEvent::VehicleDeparted);
+    }
     std::erase_if(_playingPieces, [fullPiece](const Engine::Ref<GamePiece>& p) { return p.Get() == fullPiece; });
     if (_playingPieces.empty())
         if (Level* level = OpenLevel()) level->Win();
@@ -463,6 +538,14 @@ void Player::SetTargetBooster(GamePiece* boostedPiece) {
     baseTray->GamePiecesList.emplace_back(boostedPiece);
     slot->contentTransform = boostedPiece;
     thisGamePiece = boostedPiece;
+    // Flown off alone, it leaves its partner on its own, as a pair that drove
+    // out over the exit row would: no marker, no link.
+    if (GamePiece* partner = boostedPiece->_linkedPiece.Get()) {
+        boostedPiece->BreakBond();
+        partner->BreakBond();
+        partner->_linkedPiece = nullptr;
+        boostedPiece->_linkedPiece = nullptr;
+    }
     boostedPiece->setTargetBooster(&slot->baseTransform->transform());
     ReCheckAllPaths();
     _isIdle = false;

@@ -4,6 +4,7 @@
 // keeps the outlines of the vehicles that have one, and turns taps on
 // vehicles into sends to the tray.
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Event.h"
@@ -13,6 +14,7 @@
 #include "Engine/Scene/Routine.h"
 #include "Engine/Scene/Scene.h"
 #include "Game/Scripts/Gameplay/BaseTray.h"
+#include "Game/Scripts/Gameplay/BoardRules.h"
 #include "Game/Scripts/Gameplay/PathSearch.h"
 
 namespace Engine {
@@ -81,6 +83,13 @@ public:
     // Nothing on the board is under way: no vehicle driving, flying, hopping
     // or coming out of a tunnel, nobody walking to a seat, no queue moving up.
     bool BoardSettled() const;
+    // Something on the board changed: once it has settled, the end rules
+    // look at it (an empty board is won; a spent budget or a board that no
+    // tap can change any more is lost).
+    void BoardChanged() { endCheckPending_ = true; }
+    // The partner of a linked vehicle while it still stands on the board: a
+    // vehicle whose partner has left is sent on its own.
+    static GamePiece* PartnerOnBoard(GamePiece* piece);
     // A full vehicle has departed; the last of the starting ones wins.
     void RemoveFull(GamePiece* fullPiece);
     // Fills the parked vehicle that most passengers anywhere in the queues
@@ -120,10 +129,18 @@ private:
     void HandlePointer();
     void HandleRelease();
     void SendPair(GamePiece* tapped, GamePiece* partner);
+    // The right-hand vehicle of a pair goes first (on equal x the tapped one).
+    static std::pair<GamePiece*, GamePiece*> PairOrder(GamePiece* tapped, GamePiece* partner);
+    // A tap on this vehicle would send it (or its pair) right now.
+    bool CanSendNow(GamePiece* piece);
+    void CheckBoardEnd();
+    std::vector<BoardRules::Queue> QueueSnapshot() const;
     // Both of a linked pair find a way out to the two bases they would take.
     bool PairCanLeave(GamePiece* first, GamePiece* second);
     void SendPiece(GamePiece* piece, BaseTray::BaseContent& slot);
     void NoPathFeedback(GamePiece* piece);
+    // A tap sent a vehicle or a pair: it costs the level's moves budget.
+    void SpendMove();
     // Every other cell that the box cast along the vehicle's column meets is empty.
     bool ColumnClear(GamePiece* piece) const;
     // The vehicle the pointer ray hits first, if what it hits is one.
@@ -136,4 +153,6 @@ private:
     PathSearch::Scratch search_;
     std::vector<GridCell*> searchCells_;
     std::vector<int> searchPath_;
+    bool endCheckPending_ = false;
+    bool startedEmpty_ = false;
 };

@@ -238,7 +238,8 @@ LevelFile LevelFile::Parse(std::string_view text, const std::string& fileName) {
         if (!type) r.Fail("$.type", "expected a level type (None, Tutorial, Common, Bonus, Boss), got " + Quote(t));
         L.type = *type;
     }
-    L.moves = r.Int(root, "$", "moves", 5, -1, LevelFile::kMaxCount);
+    // No budget unless the file asks for one.
+    L.moves = r.Int(root, "$", "moves", -1, -1, LevelFile::kMaxCount);
     L.movesEnabled = r.Bool(root, "$", "movesEnabled", true);
     L.movesUnlimited = r.Bool(root, "$", "movesUnlimited", false);
     L.unlockedBases = r.Int(root, "$", "unlockedBases", 5, 0, LevelFile::kMaxTrayBases);

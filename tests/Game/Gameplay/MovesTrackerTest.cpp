@@ -54,6 +54,9 @@ TEST(MovesTrackerTest, SpentMovesCountDownAndTheMoveThatReachesZeroLosesOnce) {
         game.moves->InitForLevel(c.budget, true, false);
         for (int i = 0; i < c.spent; ++i) game.level->EmulateMovement();
         EXPECT_EQ(game.moves->MovesLeft(), c.left);
+        // The last move plays out first: the level is lost once the board is at rest.
+        EXPECT_FALSE(game.level->_levelEnded);
+        game.Frames(3);
         EXPECT_EQ(game.level->_levelEnded, c.lost);
         EXPECT_EQ(Failures(game), c.lost ? 1 : 0);
     }
@@ -83,6 +86,7 @@ TEST(MovesTrackerTest, UnlimitedMovesSuspendCountingAndSwitchingThemOffResumesFr
     EzCheats::Instance->SetUnlimitedMoves(false);
     game.level->EmulateMovement();
     EXPECT_EQ(game.moves->MovesLeft(), 0);
+    game.Frames(3);
     EXPECT_TRUE(game.level->_levelEnded);
 }
 

@@ -117,7 +117,8 @@ class StuckPairTest : public ::testing::TestWithParam<PairCase> {};
 
 // Neither vehicle moves and no base is taken: with one free base, and (the
 // check of both ways out before any base is given) when the columns are clear
-// but obstacles wall both vehicles in.
+// but obstacles wall both vehicles in. A green car could still leave in both,
+// so neither board is lost yet.
 TEST_P(StuckPairTest, ShakesBothAndHoldsNoBase) {
     PlayedLevel L(GetParam().fixture);
     for (int i = 0; i < GetParam().fillers; ++i) L.Tap(2 + i, 0);

@@ -1,0 +1,19 @@
+#include "Game/Scripts/UI/UINoMovesBanner.h"
+
+#include "Engine/Scene/Scene.h"
+
+void UINoMovesBanner::Flash() {
+    hold_.Stop();
+    Show();
+    hold_ = StartRoutine(HideAfterHold());
+}
+
+Engine::Routine UINoMovesBanner::HideAfterHold() {
+    co_await Engine::WaitForSeconds{_holdTime};
+    Hide();
+}
+
+void UINoMovesBanner::FlashInScene() {
+    Engine::Scene* scene = Engine::Scene::ActiveOrNull();
+    if (UINoMovesBanner* banner = scene ? scene->FindObjectOfType<UINoMovesBanner>(true) : nullptr) banner->Flash();
+}
