@@ -54,7 +54,7 @@ TEST(LevelFileTest, LeavesOutOptionalFieldsAtTheirDefaults) {
     LevelFile L = LevelFile::Parse(R"({"rows": ["E"]})", "dir/Level_003.json");
     EXPECT_EQ(L.name, "Level_003");
     EXPECT_EQ(L.type, LevelType::Common);
-    EXPECT_EQ(L.moves, 5);
+    EXPECT_EQ(L.moves, -1);  // no budget unless the file gives one
     EXPECT_TRUE(L.movesEnabled);
     EXPECT_EQ(L.unlockedBases, 5);
     EXPECT_TRUE(L.vehicles.empty());
