@@ -222,6 +222,37 @@ TEST_F(ScriptRunnerTest, ALineThatCannotBeCarriedOutStopsTheRunThere) {
     EXPECT_EQ(marks, std::vector<int>{3}) << "nothing after the failed line runs";
 }
 
+// A line that waits for the game (as `settle` waits for the board) holds
+// the script until its condition holds, asked once a frame, and fails the run
+// naming its line when that takes longer than its time limit.
+TEST_F(ScriptRunnerTest, AWaitingLineHoldsTheScriptUntilItsConditionAndFailsAtItsTimeLimit) {
+    int readyAt = 0;
+    ScriptRunner::RegisterCommand("until", {"", 0, nullptr, [&readyAt](const ScriptCommand::Arguments&, ScriptContext& c) {
+                                                c.WaitUntil([&readyAt] { return Engine::Time::frameCount() >= readyAt; },
+                                                            0.5, "still busy");
+                                                return std::string();
+                                            }});
+    ScriptRunner runner;
+    std::string error;
+    ASSERT_TRUE(runner.Parse("mark\nuntil\nmark\n", "u.script", error)) << error;
+    readyAt = 20;
+    RunToEnd(runner);
+    EXPECT_FALSE(runner.failed()) << runner.error();
+    EXPECT_EQ(marks, (std::vector<int>{1, 20}));
+
+    marks.clear();
+    Engine::Time::Reset();
+    ScriptRunner late;
+    ASSERT_TRUE(late.Parse("mark\n# nothing moves\nuntil\nmark\n", "u.script", error)) << error;
+    readyAt = 1000;
+    const int end = RunToEnd(late);
+    EXPECT_TRUE(late.failed());
+    EXPECT_EQ(late.error(), "u.script:3: until: still busy");
+    EXPECT_EQ(end, 31) << "half a second after the line began";
+    EXPECT_EQ(marks, std::vector<int>{1});
+    ScriptRunner::UnregisterCommand("until");
+}
+
 // The script's actions reach the game through Input exactly as a mouse's
 // would: what Input reports frame by frame is the check.
 TEST_F(ScriptRunnerTest, DrivesThePointerAndKeysThroughInput) {

@@ -3,6 +3,7 @@
 // set up by the board scene, and tapped through the scripted pointer, the
 // camera ray and the physics, one frame for the press and one for the release.
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,9 @@ namespace TestSupport {
 
 struct PlayedLevel : SceneFixture {
     explicit PlayedLevel(const std::string& fixture)
-        : file(LevelFile::Load(std::string(COMMUTE_FIXTURES_DIR) + "/levels/" + fixture)) {
+        : PlayedLevel(LevelFile::Load(std::string(COMMUTE_FIXTURES_DIR) + "/levels/" + fixture)) {}
+    // A level written in the test itself.
+    explicit PlayedLevel(LevelFile level) : file(std::move(level)) {
         Engine::Input::SetBackend(&pointer);
         parts = Commute::BoardScene::Build(file, COMMUTE_DEFAULT_ASSETS);
         Step();

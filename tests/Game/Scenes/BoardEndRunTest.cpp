@@ -1,0 +1,57 @@
+// How levels end in the game as QA runs it (`commute --headless --level FILE
+// --script S --dump-state -`): a board no tap can change shows its banner and
+// is lost through the lose screen and the failure report; a moves budget
+// costs one move a sending tap (a pair is one) and loses once the last move
+// has played out without winning.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/Game/Scenes/CommuteRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(BoardEndRunTest, EachRunEndsAsItsLevelAndTapsSay) {
+    struct Case {
+        const char* level;
+        const char* script;
+        const char* uiState;
+        bool ended;
+        bool won;
+        int movesLeft;
+        std::vector<std::string> reports;
+    } cases[] = {
+        {"stuck_two_colour", "stuck_two_colour", "Lose", true, false, -1, {"level_started", "level_failed"}},
+        {"budget", "budget_spent", "Lose", true, false, 0, {"level_started", "level_failed"}},
+        {"budget", "budget_left", "ActionPhase", false, false, 1, {"level_started"}},
+        {"budget_pair", "budget_pair", "Finish", true, true, 0, {"level_started", "level_completed"}},
+    };
+    const fs::path dir = fs::temp_directory_path() / ("commute-board-end-" + std::to_string(::getpid()));
+    const std::string fixtures = COMMUTE_FIXTURES_DIR;
+    for (const Case& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const auto r = TestSupport::RunCommute(dir, "--level " + fixtures + "/levels/" + c.level + ".json --script " +
+                                                        fixtures + "/scripts/" + c.script + ".script --dump-state -");
+        ASSERT_EQ(r.exit, 0) << c.script << ": " << r.err;
+        const nlohmann::json dump = nlohmann::json::parse(r.out);
+        EXPECT_EQ(dump.at("uiState"), c.uiState) << c.script;
+        EXPECT_EQ(dump.at("level").at("ended").get<bool>(), c.ended) << c.script;
+        EXPECT_EQ(dump.at("level").at("completeWithVictory").get<bool>(), c.won) << c.script;
+        EXPECT_EQ(dump.at("level").at("movesLeft").get<int>(), c.movesLeft) << c.script;
+        std::vector<std::string> reports;
+        for (const auto& a : dump.at("analytics")) reports.push_back(a.at("event"));
+        EXPECT_EQ(reports, c.reports) << c.script;
+    }
+    fs::remove_all(dir);
+}
+
+}  // namespace
