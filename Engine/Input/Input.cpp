@@ -22,6 +22,24 @@ bool Input::GetKeyDown(KeyCode k) { return InRange(static_cast<int>(k), kKeyCode
 bool Input::GetKeyUp(KeyCode k) { return InRange(static_cast<int>(k), kKeyCodeCount) && keys_[static_cast<int>(k)].up; }
 bool Input::GetKey(KeyCode k) { return InRange(static_cast<int>(k), kKeyCodeCount) && keys_[static_cast<int>(k)].held; }
 
+bool Input::GetPadButtonDown(PadButton b) {
+    return InRange(static_cast<int>(b), kPadButtonCount) && pads_[static_cast<int>(b)].down;
+}
+bool Input::GetPadButtonUp(PadButton b) {
+    return InRange(static_cast<int>(b), kPadButtonCount) && pads_[static_cast<int>(b)].up;
+}
+bool Input::GetPadButton(PadButton b) {
+    return InRange(static_cast<int>(b), kPadButtonCount) && pads_[static_cast<int>(b)].held;
+}
+
+void Input::InjectTap(Vector2 position) {
+    InputEvent down = InputEvent::PointerDown(0, position);
+    InputEvent up = InputEvent::PointerUp(0, position);
+    down.synthetic = up.synthetic = true;
+    queued_.push_back(down);
+    queued_.push_back(up);
+}
+
 bool Input::anyKey() {
     auto held = [](const Switch& s) { return s.held; };
     return std::any_of(buttons_.begin(), buttons_.end(), held) || std::any_of(keys_.begin(), keys_.end(), held);
@@ -30,7 +48,9 @@ bool Input::anyKey() {
 void Input::BeginFrame() {
     for (Switch& s : buttons_) s.down = s.up = s.changed = false;
     for (Switch& s : keys_) s.down = s.up = s.changed = false;
+    for (Switch& s : pads_) s.down = s.up = s.changed = false;
     pointerChanged_ = false;
+    pointerUsed_ = false;
 
     // Lifted fingers were shown for one frame; the rest stand still until a
     // move says otherwise.
@@ -51,11 +71,14 @@ void Input::BeginFrame() {
     queued_.erase(queued_.begin(), queued_.begin() + static_cast<std::ptrdiff_t>(applied));
 
     anyKeyDown_ = std::any_of(buttons_.begin(), buttons_.end(), [](const Switch& s) { return s.down; }) ||
-                  std::any_of(keys_.begin(), keys_.end(), [](const Switch& s) { return s.down; });
+                  std::any_of(keys_.begin(), keys_.end(), [](const Switch& s) { return s.down; }) ||
+                  std::any_of(pads_.begin(), pads_.end(), [](const Switch& s) { return s.down; });
 }
 
 bool Input::Apply(const InputEvent& e) {
     using T = InputEvent::Type;
+    const bool pointer = e.type != T::KeyDown && e.type != T::KeyUp && e.type != T::PadDown && e.type != T::PadUp;
+    if (pointer && !e.synthetic) pointerUsed_ = true;
     switch (e.type) {
         case T::PointerDown:
         case T::PointerUp: {
@@ -81,6 +104,18 @@ bool Input::Apply(const InputEvent& e) {
             if (!InRange(k, kKeyCodeCount) || e.key == KeyCode::None) return true;
             Switch& s = keys_[k];
             const bool down = e.type == T::KeyDown;
+            if (s.held == down) return true;
+            if (s.changed) return false;
+            s.held = down;
+            (down ? s.down : s.up) = true;
+            s.changed = true;
+            return true;
+        }
+        case T::PadDown:
+        case T::PadUp: {
+            if (!InRange(e.button, kPadButtonCount)) return true;
+            Switch& s = pads_[e.button];
+            const bool down = e.type == T::PadDown;
             if (s.held == down) return true;
             if (s.changed) return false;
             s.held = down;
@@ -127,6 +162,8 @@ void Input::Reset() {
     queued_.clear();
     buttons_ = {};
     keys_ = {};
+    pads_ = {};
+    pointerUsed_ = false;
     mousePosition_ = {};
     pointerChanged_ = false;
     anyKeyDown_ = false;

@@ -19,6 +19,7 @@
 #include "Engine/Input/IInputBackend.h"
 #include "Engine/Input/InputEvent.h"
 #include "Engine/Input/KeyCode.h"
+#include "Engine/Input/PadButton.h"
 #include "Engine/Input/Touch.h"
 #include "Engine/Math/Math.h"
 
@@ -43,6 +44,20 @@ public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool GetKey(KeyCode key);
+    // Game controller buttons, of any attached pad.
+    static bool GetPadButtonDown(PadButton button);
+    static bool GetPadButtonUp(PadButton button);
+    static bool GetPadButton(PadButton button);
+
+    // The mouse or a finger did something this frame (pressed, released,
+    // moved): taps the game makes itself (InjectTap) do not count.
+    static bool pointerUsedThisFrame() { return pointerUsed_; }
+    // A press and release of the primary pointer at a window point, as if
+    // the player tapped there: the press in the next frame, the release in
+    // the one after. Keyboard and gamepad play press what they highlight
+    // this way, so every tap takes the same path.
+    static void InjectTap(Vector2 position);
+
     // A key or a pointer button went down this frame.
     static bool anyKeyDown() { return anyKeyDown_; }
     // A key or a pointer button is held.
@@ -70,6 +85,8 @@ private:
     static inline std::vector<InputEvent> queued_;
     static inline std::array<Switch, kMouseButtons> buttons_{};
     static inline std::array<Switch, kKeyCodeCount> keys_{};
+    static inline std::array<Switch, kPadButtonCount> pads_{};
+    static inline bool pointerUsed_ = false;
     static inline Vector2 mousePosition_{};
     static inline bool pointerChanged_ = false;
     static inline bool anyKeyDown_ = false;

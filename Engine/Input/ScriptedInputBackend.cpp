@@ -14,6 +14,8 @@ void ScriptedInputBackend::Tap(Vector2 p) {
 
 void ScriptedInputBackend::KeyDown(KeyCode k) { queue_.push_back(InputEvent::Key(true, k)); }
 void ScriptedInputBackend::KeyUp(KeyCode k) { queue_.push_back(InputEvent::Key(false, k)); }
+void ScriptedInputBackend::PadDown(PadButton b) { queue_.push_back(InputEvent::Pad(true, b)); }
+void ScriptedInputBackend::PadUp(PadButton b) { queue_.push_back(InputEvent::Pad(false, b)); }
 
 void ScriptedInputBackend::TouchBegin(int id, Vector2 p) { queue_.push_back(InputEvent::TouchEvent(T::TouchBegan, id, p)); }
 void ScriptedInputBackend::TouchMove(int id, Vector2 p) { queue_.push_back(InputEvent::TouchEvent(T::TouchMoved, id, p)); }

@@ -20,6 +20,8 @@ public:
 
     void KeyDown(KeyCode key);
     void KeyUp(KeyCode key);
+    void PadDown(PadButton button);
+    void PadUp(PadButton button);
 
     void TouchBegin(int fingerId, Vector2 position);
     void TouchMove(int fingerId, Vector2 position);

@@ -64,8 +64,91 @@ KeyCode SdlInputBackend::ToKeyCode(SDL_Keycode k) {
     }
 }
 
+std::optional<PadButton> SdlInputBackend::ToPadButton(uint8_t b) {
+    switch (b) {
+        case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+        case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+        case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
+        case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
+        case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DPadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DPadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DPadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DPadRight;
+        default: return std::nullopt;
+    }
+}
+
+SdlInputBackend::~SdlInputBackend() {
+    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return;
+    for (const Pad& p : pads_) SDL_GameControllerClose(p.controller);
+}
+
+void SdlInputBackend::PadAdded(int deviceIndex) {
+    SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+    if (!c) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+    // SDL reports the pads attached at start-up as added too; one may come twice.
+    for (const Pad& p : pads_)
+        if (p.id == id) {
+            SDL_GameControllerClose(c);
+            return;
+        }
+    pads_.push_back({id, c, {}});
+}
+
+void SdlInputBackend::PadRemoved(SDL_JoystickID id) {
+    auto it = std::find_if(pads_.begin(), pads_.end(), [&](const Pad& p) { return p.id == id; });
+    if (it == pads_.end()) return;
+    for (PadButton b : std::vector<PadButton>(it->held)) PadButtonEvent(id, b, false);
+    SDL_GameControllerClose(it->controller);
+    pads_.erase(it);
+}
+
+void SdlInputBackend::PadButtonEvent(SDL_JoystickID id, PadButton button, bool down) {
+    auto it = std::find_if(pads_.begin(), pads_.end(), [&](const Pad& p) { return p.id == id; });
+    if (it == pads_.end()) return;
+    auto held = std::find(it->held.begin(), it->held.end(), button);
+    if (down == (held != it->held.end())) return;  // no change
+    if (down) it->held.push_back(button);
+    else it->held.erase(held);
+    queue_.push_back(InputEvent::Pad(down, button));
+}
+
+void SdlInputBackend::StickMoved(SDL_JoystickID id, uint8_t axis, int16_t value) {
+    PadButton negative, positive;
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX) {
+        negative = PadButton::StickLeft;
+        positive = PadButton::StickRight;
+    } else if (axis == SDL_CONTROLLER_AXIS_LEFTY) {  // y grows downward
+        negative = PadButton::StickUp;
+        positive = PadButton::StickDown;
+    } else {
+        return;
+    }
+    auto it = std::find_if(pads_.begin(), pads_.end(), [&](const Pad& p) { return p.id == id; });
+    if (it == pads_.end()) return;
+    auto isHeld = [&](PadButton b) { return std::find(it->held.begin(), it->held.end(), b) != it->held.end(); };
+    for (auto [button, sign] : {std::pair{negative, -1}, std::pair{positive, 1}}) {
+        const int push = sign * static_cast<int>(value);
+        if (!isHeld(button) && push >= kStickPress) PadButtonEvent(id, button, true);
+        else if (isHeld(button) && push < kStickRelease) PadButtonEvent(id, button, false);
+    }
+}
+
 void SdlInputBackend::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
+        case SDL_CONTROLLERDEVICEADDED: PadAdded(e.cdevice.which); return;
+        case SDL_CONTROLLERDEVICEREMOVED: PadRemoved(e.cdevice.which); return;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (auto b = ToPadButton(e.cbutton.button))
+                PadButtonEvent(e.cbutton.which, *b, e.type == SDL_CONTROLLERBUTTONDOWN);
+            return;
+        case SDL_CONTROLLERAXISMOTION: StickMoved(e.caxis.which, e.caxis.axis, e.caxis.value); return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) return;
@@ -144,6 +227,10 @@ void SdlInputBackend::FingerMoveOrUp(const SDL_TouchFingerEvent& e, InputEvent::
 void SdlInputBackend::ReleaseAll() {
     for (KeyCode k : heldKeys_) queue_.push_back(InputEvent::Key(false, k));
     heldKeys_.clear();
+    for (Pad& p : pads_) {
+        for (PadButton b : p.held) queue_.push_back(InputEvent::Pad(false, b));
+        p.held.clear();
+    }
     for (int b = 0; b < 3; ++b) {
         if (!mouseHeld_[b]) continue;
         mouseHeld_[b] = false;

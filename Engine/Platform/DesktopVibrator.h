@@ -35,6 +35,7 @@ public:
     static uint16_t Strength(int amplitude);
 
     bool HasEffects() const override { return true; }
+    bool HasDevice() override { return rumbler_->Available(); }
     void Vibrate(int64_t milliseconds) override;
     void Vibrate(const std::vector<int64_t>& pattern, int repeat) override;
     void Vibrate(const VibrationEffect& effect) override;

@@ -40,6 +40,9 @@ public:
     virtual void Cancel() = 0;
     // The system's own default buzz.
     virtual void DefaultVibration() = 0;
+    // Whether anything can be felt: false on a desktop without a game
+    // controller that rumbles, where every request quietly does nothing.
+    virtual bool HasDevice() { return true; }
     // Once a frame on the main thread, for bridges that play timed segments.
     virtual void Update() {}
 };

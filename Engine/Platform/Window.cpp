@@ -64,6 +64,12 @@ Vector2Int Window::drawableSize() const {
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
 
+void Window::SetFullscreen(bool fullscreen) {
+    SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
 void Window::SetIcon(const Image& icon) {
     if (icon.empty()) return;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width,

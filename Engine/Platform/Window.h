@@ -27,6 +27,10 @@ public:
     // Size of the GL framebuffer (larger than size() on high-density screens).
     Vector2Int drawableSize() const;
     void SwapBuffers();
+    // The whole screen at the desktop's resolution (no mode change), or back
+    // to the window it was.
+    void SetFullscreen(bool fullscreen);
+    bool fullscreen() const;
     // The picture the desktop shows for the window (title bar, task switcher).
     void SetIcon(const Image& icon);
 

@@ -53,6 +53,15 @@ void UpdateScreen(const Engine::Window& window) { Engine::Letterbox::Apply(windo
 
 void Say(const std::string& line) { std::cerr << "commute: " << line << "\n"; }
 
+// F11 or alt+Enter, read after the frame that saw the key go down.
+bool FullscreenKeyPressed() {
+    using Engine::Input;
+    using Engine::KeyCode;
+    const bool alt = Input::GetKey(KeyCode::LeftAlt) || Input::GetKey(KeyCode::RightAlt);
+    return Input::GetKeyDown(KeyCode::F11) ||
+           (alt && (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter)));
+}
+
 // Large enough for the desktop to scale down for the title bar and the task switcher.
 constexpr int kWindowIconSize = 128;
 
@@ -195,6 +204,7 @@ int GameApp::Run() {
             return kExitFailure;
         }
         window->SetIcon(AppIcon::Paint(kWindowIconSize));
+        if (PlayerPrefsManager::Fullscreen()) window->SetFullscreen(true);
         UpdateScreen(*window);
         try {
             auto gl = std::make_unique<Engine::GLRenderer>();
@@ -270,7 +280,12 @@ int GameApp::Run() {
             loop.RunFrame(dt);
             if (frameLog) frameLog->EndFrame(Engine::SceneManager::ActiveSceneName());
             ++frames;
-            if (quit) break;
+            // The choice is saved headless too, where there is no window to change.
+            if (FullscreenKeyPressed()) {
+                PlayerPrefsManager::SetFullscreen(!PlayerPrefsManager::Fullscreen());
+                if (window) window->SetFullscreen(PlayerPrefsManager::Fullscreen());
+            }
+            if (quit || Engine::Application::quitRequested()) break;
             if (script.failed()) {
                 std::cerr << script.error() << "\n";
                 exitCode = kExitUsage;

@@ -32,6 +32,14 @@ void ScriptContext::Key(Engine::KeyCode key) {
     runner_.HoldFor(2);
 }
 
+void ScriptContext::Pad(Engine::PadButton button) {
+    if (auto* in = runner_.input_) in->PadDown(button);
+    runner_.Defer(1, [in = runner_.input_, button] {
+        if (in) in->PadUp(button);
+    });
+    runner_.HoldFor(2);
+}
+
 void ScriptContext::WaitFrames(int64_t frames) { runner_.HoldFor(frames); }
 
 void ScriptContext::WaitSeconds(double seconds) {

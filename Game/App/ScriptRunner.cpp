@@ -88,6 +88,16 @@ const std::map<std::string, ScriptCommand, std::less<>>& BuiltIns() {
               c.Key(*Engine::ParseKeyCode(a[0]));
               return std::string();
           }}},
+        {"pad",
+         {"BUTTON", 1,
+          [](const ScriptCommand::Arguments& a) {
+              return Engine::ParsePadButton(a[0]) ? std::string()
+                                                  : "unknown pad button '" + a[0] + "' (A, B, X, Y, DPadUp, ...)";
+          },
+          [](const ScriptCommand::Arguments& a, ScriptContext& c) {
+              c.Pad(*Engine::ParsePadButton(a[0]));
+              return std::string();
+          }}},
     };
     return commands;
 }

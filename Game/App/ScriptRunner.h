@@ -5,7 +5,7 @@
 // that cannot be carried out when its turn comes stops the run.
 //
 // Script lines: one command a line, `#` starts a comment, blank lines are fine.
-//   wait SECONDS   frames N   press X Y   release X Y   tap X Y   key NAME
+//   wait SECONDS   frames N   press X Y   release X Y   tap X Y   key NAME   pad BUTTON
 // plus the commands the game registers (tap-cell COL ROW, click NAME,
 // screenshot FILE). A command is carried out at the start of a frame; the
 // next command follows in the frame the ScriptContext action says.

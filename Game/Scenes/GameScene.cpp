@@ -54,6 +54,8 @@
 #include "Game/Scripts/Palettes/PaletteSetter.h"
 #include "Game/Scripts/Palettes/SkyTint.h"
 #include "Game/Scripts/UI/Settings/SettingsWindow.h"
+#include "Game/Scripts/UI/KeyboardNavigator.h"
+#include "Game/Scripts/UI/QuitPrompt.h"
 #include "Game/Scripts/UI/Tutorial.h"
 #include "Game/Scripts/Visuals/ColorSymbolBadge.h"
 #include "Game/Scripts/Visuals/BlockPalette.h"
@@ -436,6 +438,10 @@ void GameScene::Build(Engine::Scene& scene, const Content& content) {
     RoadScene::Build(scene, content.road, levels, roadLevels, cameraRig);
     if (content.singleLevel) scene.CreateGameObject("Level Launcher")->AddComponent<LevelLauncher>();
     CheatScene::Build(scene, data.Optional("capture"));
+    // Desktop play: the keyboard and game controller highlight, and the
+    // question Escape asks on the start screen.
+    QuitPrompt::Build();
+    KeyboardNavigator::Build();
 }
 
 void GameScene::RegisterDumpSections() {
@@ -476,7 +482,15 @@ void GameScene::RegisterDumpSections() {
                 {"sound", PlayerPrefsManager::SoundEnabled()},
                 {"haptic", PlayerPrefsManager::HapticEnabled()},
                 {"colorBlind", PlayerPrefsManager::ColorBlindMode()},
+                {"vibrationNote", window && window->_hapticDetail ? json(window->_hapticDetail->text) : json(nullptr)},
                 {"symbols", symbols}};
+    });
+    StateDump::Register("desktop", []() -> json {
+        const KeyboardNavigator* navigator = KeyboardNavigator::Instance.Get();
+        const QuitPrompt* prompt = QuitPrompt::Instance.Get();
+        return {{"highlight", navigator ? navigator->Describe() : json(nullptr)},
+                {"quitPrompt", prompt && prompt->IsShown()},
+                {"fullscreen", PlayerPrefsManager::Fullscreen()}};
     });
     StateDump::Register("level", []() -> json {
         Level* level = Level::Instance.Get();

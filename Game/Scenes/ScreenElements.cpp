@@ -445,8 +445,10 @@ SettingsWindow* ScreenElements::BuildSettingsWindow(GameObject& node) {
 
     window->_soundToggle =
         SwitchRow(*card, "SoundToggle", -150, "Sound", "Effects and music", SettingsIcons::kSoundOn, SettingsIcons::kSoundOff);
-    window->_hapticToggle = SwitchRow(*card, "HapticToggle", -345, "Vibration", "A tick on every tap",
+    window->_hapticToggle = SwitchRow(*card, "HapticToggle", -345, "Vibration", SettingsWindow::kHapticDetail,
                                       SettingsIcons::kVibrationOn, SettingsIcons::kVibrationOff);
+    for (const auto& child : window->_hapticToggle->gameObject().children())
+        if (child->name() == "Detail") window->_hapticDetail = child->GetComponent<Engine::UI::Text>();
     window->_colorBlindToggle = SwitchRow(*card, "ColorBlindToggle", -540, "Colour-blind", "A symbol on every colour",
                                           SettingsIcons::kSymbolsOn, SettingsIcons::kSymbolsOff);
     for (float y : {-330.0f, -525.0f})

@@ -47,6 +47,8 @@ void PlayerPrefsManager::SetSoundEnabled(bool value) {
 
 bool PlayerPrefsManager::ColorBlindMode() { return ReadFlag(kColorBlindModeKey, false); }
 void PlayerPrefsManager::SetColorBlindMode(bool value) { WriteFlag(kColorBlindModeKey, value); }
+bool PlayerPrefsManager::Fullscreen() { return ReadFlag(kFullscreenKey, false); }
+void PlayerPrefsManager::SetFullscreen(bool value) { WriteFlag(kFullscreenKey, value); }
 
 int PlayerPrefsManager::UpgradeElement() { return Engine::Prefs::GetInt(kUpgradeElementKey, 0); }
 void PlayerPrefsManager::SetUpgradeElement(int value) { WriteCount(kUpgradeElementKey, value, kMaxUpgradeElement); }

@@ -31,6 +31,8 @@ public:
     // Our own addition to the saved switches: symbols on every vehicle side
     // and passenger so the colours can be told apart without seeing them.
     static constexpr const char* kColorBlindModeKey = "ColorBlindMode";
+    // The desktop game's window: 1 for the whole screen (F11, alt+Enter).
+    static constexpr const char* kFullscreenKey = "Fullscreen";
 
     // The largest values kept. Writes beyond them stop there (a win at the
     // last level index stays on it, coins stop growing), and a saved value
@@ -67,6 +69,8 @@ public:
     // Off on a fresh install; stored as 1/0 like the other switches.
     static bool ColorBlindMode();
     static void SetColorBlindMode(bool value);
+    static bool Fullscreen();
+    static void SetFullscreen(bool value);
     static int UpgradeElement();
     static void SetUpgradeElement(int value);
     static bool ReachedGoalsTutorial();

@@ -213,3 +213,46 @@ TEST(KeyCodeNames, NamesUsedByScriptsAndSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputTest, PadButtonsChangeOnceAFrameLikeKeys) {
+    script.PadDown(PadButton::A);
+    script.PadUp(PadButton::A);
+    script.PadDown(PadButton::DPadLeft);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetPadButtonDown(PadButton::A));
+    EXPECT_TRUE(Input::anyKeyDown());
+    // The release waits a frame, and what was queued after it with it.
+    EXPECT_FALSE(Input::GetPadButton(PadButton::DPadLeft));
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetPadButtonUp(PadButton::A));
+    EXPECT_TRUE(Input::GetPadButtonDown(PadButton::DPadLeft));
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetPadButton(PadButton::DPadLeft));
+    EXPECT_FALSE(Input::GetPadButtonDown(PadButton::DPadLeft));
+}
+
+// A tap the game makes for a key press takes the pointer's path, but is not
+// the player using the mouse.
+TEST_F(InputTest, InjectedTapsPressAndReleaseWithoutCountingAsPointerUse) {
+    Input::InjectTap({40, 50});
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), Vector2(40, 50));
+    EXPECT_FALSE(Input::pointerUsedThisFrame());
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::pointerUsedThisFrame());
+
+    script.MoveTo({41, 50});
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::pointerUsedThisFrame());
+    script.TouchBegin(0, {10, 10});
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::pointerUsedThisFrame());
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::pointerUsedThisFrame());
+}
+
+}  // namespace

@@ -137,3 +137,51 @@ TEST(SdlKeyMapping, KeysTheGameNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game controller plugged in while the game runs, played and pulled out:
+// SDL's virtual joystick stands in for the device.
+TEST(SdlInputBackendPadTest, AControllerPluggedInWhileRunningIsPlayedAndLetGoWhenPulledOut) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    Input::Reset();
+    SdlInputBackend backend;
+    Input::SetBackend(&backend);
+    auto pump = [&] {
+        SDL_GameControllerUpdate();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) backend.HandleEvent(e);
+        Input::BeginFrame();
+    };
+    pump();
+    ASSERT_EQ(backend.padCount(), 0);
+
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    pump();
+    ASSERT_EQ(backend.padCount(), 1);
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    ASSERT_NE(joystick, nullptr);
+
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 30000);
+    pump();
+    EXPECT_TRUE(Input::GetPadButtonDown(PadButton::A));
+    EXPECT_TRUE(Input::GetPadButtonDown(PadButton::StickRight));
+    // Back a little: still held, the stick only lets go well back.
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 12000);
+    pump();
+    EXPECT_TRUE(Input::GetPadButton(PadButton::StickRight));
+
+    SDL_JoystickDetachVirtual(device);
+    pump();
+    EXPECT_EQ(backend.padCount(), 0);
+    EXPECT_TRUE(Input::GetPadButtonUp(PadButton::A));
+    EXPECT_TRUE(Input::GetPadButtonUp(PadButton::StickRight));
+
+    Input::Reset();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+}  // namespace

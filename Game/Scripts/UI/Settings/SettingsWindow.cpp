@@ -1,6 +1,8 @@
 #include "Game/Scripts/UI/Settings/SettingsWindow.h"
 
+#include "Engine/Platform/Vibrator.h"
 #include "Game/Scripts/Core/PlayerPrefsManager.h"
+#include "Game/Scripts/UI/BackAction.h"
 #include "Game/Scripts/Core/Sound/AudioManager.h"
 #include "Game/Scripts/Visuals/ColorSymbolBadge.h"
 
@@ -27,12 +29,29 @@ void SettingsWindow::Awake() {
     Listen(_hapticToggle.Get(), &SettingsWindow::SwitchHaptic);
     Listen(_soundToggle.Get(), &SettingsWindow::SwitchSound);
     Listen(_colorBlindToggle.Get(), &SettingsWindow::SwitchColorBlind);
+    backHandler_ = BackAction::Add(BackAction::kWindowLayer, [this] {
+        if (!IsShown()) return false;
+        Hide();
+        return true;
+    });
 }
 
 void SettingsWindow::OnDestroy() {
     StopListening(_hapticToggle.Get());
     StopListening(_soundToggle.Get());
     StopListening(_colorBlindToggle.Get());
+    BackAction::Remove(backHandler_);
+}
+
+void SettingsWindow::Update() {
+    if (IsShown()) DrawHapticDetail();
+}
+
+void SettingsWindow::DrawHapticDetail() {
+    Engine::UI::Text* detail = _hapticDetail.Get();
+    if (!detail) return;
+    Engine::VibratorBridge* vibrator = Engine::Vibrator::Service();
+    detail->text = vibrator && vibrator->HasDevice() ? kHapticDetail : kNoHapticDevice;
 }
 
 void SettingsWindow::Show() {
@@ -41,6 +60,7 @@ void SettingsWindow::Show() {
     Draw(_hapticToggle, PlayerPrefsManager::HapticEnabled());
     Draw(_soundToggle, PlayerPrefsManager::SoundEnabled());
     Draw(_colorBlindToggle, PlayerPrefsManager::ColorBlindMode());
+    DrawHapticDetail();
     RequestMix(AudioMixerSnapshotType::Menu);
 }
 

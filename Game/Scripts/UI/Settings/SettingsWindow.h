@@ -4,6 +4,7 @@
 // after every click. While the window is open the mix moves to the menu
 // snapshot; closing it asks for the normal mix back.
 #include "Engine/Scene/Object.h"
+#include "Engine/UI/Text.h"
 #include "Game/Scripts/UI/Settings/SettingsWindowToggle.h"
 #include "Game/Scripts/UI/TweenAnimated/TweenAnimatedUIElement.h"
 
@@ -15,6 +16,12 @@ public:
     // colours apart turn on a symbol per colour on every vehicle side and
     // passenger. It applies at once, on the board and in the queues.
     Engine::Ref<SettingsWindowToggle> _colorBlindToggle;
+    // The line under the vibration switch: what the switch does, or that
+    // nothing here can vibrate (a desktop without a rumbling game
+    // controller). The switch is saved either way.
+    Engine::Ref<Engine::UI::Text> _hapticDetail;
+    static constexpr const char* kHapticDetail = "A tick on every tap";
+    static constexpr const char* kNoHapticDevice = "Needs a gamepad that can rumble";
 
     void Show() override;
     void Hide() override;
@@ -30,8 +37,12 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    // A controller plugged in or pulled out while the window is open.
+    void Update() override;
 
 private:
+    void DrawHapticDetail();
     void Listen(SettingsWindowToggle* toggle, void (SettingsWindow::*handler)());
+    int backHandler_ = 0;  // Escape closes the window while it is open
     void StopListening(SettingsWindowToggle* toggle);
 };
