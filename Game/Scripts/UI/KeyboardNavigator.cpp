@@ -16,6 +16,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/UiTreeWalk.h"
+#include "Game/Scripts/Cheats/EzCheats.h"
 #include "Game/Scripts/Core/UIManager.h"
 #include "Game/Scripts/Gameplay/GamePiece.h"
 #include "Game/Scripts/Gameplay/GridCell.h"
@@ -108,6 +109,18 @@ KeyboardNavigator* KeyboardNavigator::Build() {
     canvas->gameObject().SetActive(false);
     return navigator;
 }
+
+void KeyboardNavigator::Awake() {
+    Instance = this;
+    menuBackHandler_ = BackAction::Add(BackAction::kMenuLayer, [] {
+        EzCheats* cheats = EzCheats::Instance.Get();
+        if (!cheats || !cheats->IsOpen()) return false;
+        cheats->Close();
+        return true;
+    });
+}
+
+void KeyboardNavigator::OnDestroy() { BackAction::Remove(menuBackHandler_); }
 
 std::vector<KeyboardNavigator::Target> KeyboardNavigator::CollectTargets(Engine::Scene& scene) {
     std::vector<Target> targets;

@@ -60,7 +60,8 @@ public:
     nlohmann::json Describe() const;
 
 protected:
-    void Awake() override { Instance = this; }
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     void LateUpdate() override;
 
@@ -70,6 +71,7 @@ private:
     void PressBooster(Engine::Scene& scene, int number);
     void Back(Engine::Scene& scene);
 
+    int menuBackHandler_ = 0;  // Escape closes the developers' cheat menu first
     bool shown_ = false;
     Engine::Ref<Engine::GameObject> current_;
     Engine::Vector2 lastCenter_{};
