@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <algorithm>
+
 namespace Engine {
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height, std::string& error) {
@@ -36,8 +38,10 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         SDL_DestroyWindow(window);
         return nullptr;
     }
-    // Small enough for a corner of the desktop, large enough to tap in.
-    SDL_SetWindowMinimumSize(window, 180, 320);
+    // Small enough for a corner of the desktop, large enough to tap in; a
+    // smaller size asked for on the command line is kept, as a headless run
+    // of that size would have it.
+    SDL_SetWindowMinimumSize(window, std::min(width, kMinimumWidth), std::min(height, kMinimumHeight));
     // Vsync where the driver offers it; without it the loop simply runs free.
     SDL_GL_SetSwapInterval(1);
     return std::unique_ptr<Window>(new Window(window, context));

@@ -13,6 +13,10 @@ namespace Engine {
 
 class Window {
 public:
+    // How small the player can drag the window.
+    static constexpr int kMinimumWidth = 180;
+    static constexpr int kMinimumHeight = 320;
+
     // Empty, with `error` set, when the window or the context cannot be made
     // (no display, no GL 3.3 core driver).
     static std::unique_ptr<Window> Open(const std::string& title, int width, int height, std::string& error);

@@ -186,12 +186,12 @@ void PrefsStore::Load(std::span<const Range> ranges) {
     backup_ = BackupName(path);
     fs::rename(path, backup_, ec);
     if (ec) {
-        std::fprintf(stderr, "Saved progress in %s is damaged (%s) and could not be moved aside (%s); starting from the defaults\n",
+        std::fprintf(stderr, "commute: saved progress in %s is damaged (%s) and could not be moved aside (%s); starting from the defaults\n",
                      path.c_str(), reason.c_str(), ec.message().c_str());
         backup_.clear();
         return;
     }
-    std::fprintf(stderr, "Saved progress in %s is damaged (%s); kept it as %s and started from the defaults\n",
+    std::fprintf(stderr, "commute: saved progress in %s is damaged (%s); kept it as %s and started from the defaults\n",
                  path.c_str(), reason.c_str(), backup_.c_str());
 }
 
@@ -205,7 +205,7 @@ void PrefsStore::KeepGoodValues(const fs::path& path, const std::vector<std::str
     // The good values go back to the file at once, so the next start reads
     // them without the bad ones and says nothing more.
     Save();
-    std::fprintf(stderr, "Saved progress in %s has values the game cannot use (%s); %s%s, those keys start from their defaults\n",
+    std::fprintf(stderr, "commute: saved progress in %s has values the game cannot use (%s); %s%s, those keys start from their defaults\n",
                  path.c_str(), list.c_str(), backup_.empty() ? "could not keep a copy" : "kept a copy as ",
                  backup_.c_str());
 }
