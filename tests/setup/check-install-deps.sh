@@ -46,6 +46,12 @@ FAKE
   chmod +x "$bin/sudo"
 }
 
+hold_lock() {  # another program takes apt's lock for $1 seconds; returns once it holds it
+  flock "$work/lock" sh -c ": >'$work/locked'; sleep $1" &
+  holder=$!
+  while [ ! -e "$work/locked" ]; do sleep 0.05; done
+}
+
 run() {
   env -i PATH="$bin" FAKE_WORK="$work" HOME="$work" "$@" bash "$script" >"$work/out" 2>&1
   rc=$?
@@ -94,9 +100,7 @@ case $case_name in
   held-lock)  # another program holds apt's lock for a moment: wait, then install
     fake_id 0; fake_apt
     touch "$work/lock"
-    flock "$work/lock" sleep 2 &
-    holder=$!
-    sleep 0.2
+    hold_lock 2
     run
     wait $holder
     [ $rc -eq 0 ] || fail "expected exit 0 once the lock was free"
@@ -106,9 +110,7 @@ case $case_name in
   lock-never-freed)
     fake_id 0; fake_apt
     touch "$work/lock"
-    flock "$work/lock" sleep 3 &
-    holder=$!
-    sleep 0.2
+    hold_lock 4
     run COMMUTE_APT_LOCK_TIMEOUT=1
     wait $holder
     [ $rc -ne 0 ] || fail "expected a failure"
