@@ -60,6 +60,7 @@
 #include "Game/Scripts/Visuals/ColorSymbolBadge.h"
 #include "Game/Scripts/Visuals/BlockPalette.h"
 #include "Game/Scripts/Visuals/VisualMaterials.h"
+#include "Game/Scripts/Visuals/WinConfetti.h"
 #include "Game/Scripts/Visuals/BoardDecor.h"
 #include "Game/Scripts/UI/UIMovesTracker.h"
 
@@ -227,8 +228,7 @@ void GameScene::Build(Engine::Scene& scene, const Content& content) {
                            box->size = {500, 500, 0.01f};
                            box->SetEnabled(false);
                            blocker = box;
-                           GameObject* blast = GameObject::Create("Win Confetti", &pivot->transform());
-                           blast->SetActive(false);
+                           GameObject* blast = WinConfetti::Build(pivot->transform());
                            GameObject* confetti = GameObject::Create("Confetti", &pivot->transform());
                            confetti->SetActive(false);
                            auto* rig = root.AddComponent<CameraController>();

@@ -24,6 +24,7 @@
 #include "Game/Scripts/UI/UINoMovesBanner.h"
 #include "Game/Scripts/UI/UIMovesTracker.h"
 #include "Game/Scripts/UI/UIUpgrade.h"
+#include "Game/Scripts/UI/UIWinConfetti.h"
 #include "Game/Scripts/UI/UIWinScreen.h"
 #include "Game/Scripts/UI/UIWinScreenCoins.h"
 
@@ -126,6 +127,16 @@ void GameScreens::Register() {
     });
     ScreenLayout::RegisterElement("UIMovesTracker", [](GameObject& node, const JsonReader& entry) {
         Animated(*HudElements::BuildMovesCounter(node, entry), entry);
+    });
+    // {"class": "UIWinConfetti", "pieces": 70, "colors": ["#rrggbb", ...]}
+    ScreenLayout::RegisterElement("UIWinConfetti", [](GameObject& node, const JsonReader& entry) {
+        auto* confetti = node.AddComponent<UIWinConfetti>();
+        confetti->_pieces = entry.Int("pieces", confetti->_pieces);
+        if (confetti->_pieces < 0 || confetti->_pieces > 400) entry["pieces"].Fail("a count from 0 to 400");
+        if (auto colors = entry.Optional("colors")) {
+            colors->ExpectArray();
+            for (size_t i = 0; i < colors->Size(); ++i) confetti->_colors.push_back(ScreenLayout::ReadColor((*colors)[i]));
+        }
     });
     ScreenLayout::RegisterElement("UIGoals", [](GameObject& node, const JsonReader& entry) {
         Animated(*HudElements::BuildGoalsPanel(node, entry), entry);

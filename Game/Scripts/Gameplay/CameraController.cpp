@@ -105,7 +105,12 @@ void CameraController::ZoomInRoad() {
 }
 
 void CameraController::WinVFX() {
-    if (Engine::GameObject* blast = _winConfettiBlast.Get()) blast->SetActive(true);
+    // Switched off and on again: a win right after a win (the next tutorial)
+    // fires its own burst.
+    if (Engine::GameObject* blast = _winConfettiBlast.Get()) {
+        blast->SetActive(false);
+        blast->SetActive(true);
+    }
 }
 
 void CameraController::DoLoseShake() {

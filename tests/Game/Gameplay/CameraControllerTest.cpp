@@ -1,6 +1,8 @@
 // The camera rig on a small rig of its own: a pivot carrying the camera, a
 // road pose, a play location and two confetti objects.
 #include "Game/Scripts/Gameplay/CameraController.h"
+#include "Game/Scripts/Visuals/WinConfetti.h"
+#include "Engine/Render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -256,3 +258,18 @@ TEST_F(CameraControllerTest, OnceLandedThePlayLocationsViewAxisMeetsTheMiddleOfT
 }
 
 }  // namespace
+
+TEST_F(CameraControllerTest, EveryWinFiresTheConfettiAgainEvenWhileItIsStillOn) {
+    GameObject* built = WinConfetti::Build(Pivot());
+    rig->_winConfettiBlast = built;
+    const auto cannons = [&] { return built->GetComponentsInChildren<ParticleSystem>(true); };
+    ASSERT_FALSE(cannons().empty());
+    rig->WinVFX();
+    Step(1);
+    for (ParticleSystem* p : cannons()) EXPECT_TRUE(p->isAlive());
+    Step(200, 0.02f);  // the burst is over, the effect is still on
+    for (ParticleSystem* p : cannons()) EXPECT_FALSE(p->isAlive());
+    rig->WinVFX();
+    Step(1);
+    for (ParticleSystem* p : cannons()) EXPECT_TRUE(p->isAlive());
+}

@@ -18,6 +18,7 @@
 #include "Game/Scripts/UI/UIGoals.h"
 #include "Game/Scripts/UI/UILevelTitle.h"
 #include "Game/Scripts/UI/UIMovesTracker.h"
+#include "Game/Scripts/UI/UIWinConfetti.h"
 #include "Game/Scripts/UI/UiKit.h"
 #include "tests/Game/UI/ScreenSupport.h"
 
@@ -267,6 +268,34 @@ TEST_F(LevelTitleTest, TheBannerNumbersLikeTheRoadAndDressesBonusAndBossLevels) 
     // The locks of boosters and bases name levels the same way.
     EXPECT_EQ(levels->LevelLabel(4), "Level 2");
     EXPECT_EQ(levels->LevelLabel(2), "Tutorial 3");
+}
+
+}  // namespace
+
+namespace {
+
+struct WinConfettiTest : ::testing::Test, TestSupport::ShippedScreens {
+    WinConfettiTest() {
+        Build([this](Engine::GameObject& root) {
+            confetti = UiKit::Box("WinConfetti", &root, UiKit::Place::Fill())->AddComponent<UIWinConfetti>();
+            confetti->_pieces = 20;
+            confetti->_colors = {kRed, kGreen};
+        });
+    }
+    UIWinConfetti* confetti = nullptr;
+};
+
+TEST_F(WinConfettiTest, EachShowThrowsAShowerThatFallsAwayWithoutTakingThePointer) {
+    for (int show = 0; show < 2; ++show) {
+        SCOPED_TRACE(show);
+        confetti->Show();
+        EXPECT_EQ(confetti->Alive(), 20);
+        Advance(1.5);
+        EXPECT_EQ(Engine::UI::UiHitTest::Raycast(scene, {270, 300}), nullptr);
+        Advance(confetti->_lifetime + 1.3);
+        EXPECT_EQ(confetti->Alive(), 0);
+        EXPECT_TRUE(confetti->gameObject().children().empty());
+    }
 }
 
 }  // namespace
