@@ -290,6 +290,7 @@ struct EndScreenParts {
     GameObject* root = nullptr;
     GameObject* card = nullptr;
     Engine::Animator* animator = nullptr;
+    Engine::UI::Text* title = nullptr;
 };
 
 EndScreenParts EndScreen(GameObject& node, const std::string& title, Color banner, Vector2 cardSize) {
@@ -301,7 +302,7 @@ EndScreenParts EndScreen(GameObject& node, const std::string& title, Color banne
     UiKit::Backdrop(UiKit::Box("Backdrop", parts.root, Place::Fill()));
     parts.card = UiKit::Card("Card", parts.root, Place::Center({0, 60}, cardSize), UiKit::kWhite, 72);
     GameObject* ribbon = UiKit::Card("Banner", parts.card, Place::At({0.5f, 1}, {0, 60}, {cardSize.x - 60, 170}), banner, 85);
-    UiKit::Label("Title", ribbon, Place::Fill(), title, 84, UiKit::kWhite);
+    parts.title = UiKit::Label("Title", ribbon, Place::Fill(), title, 84, UiKit::kWhite);
     parts.animator = AddAnimator(*parts.card, "Animations/EndScreen", group, nullptr);
     return parts;
 }
@@ -380,9 +381,12 @@ UILoseScreen* ScreenElements::BuildLoseScreen(GameObject& node) {
     fullImage->outlineWidth = 7;
     UiKit::Label("Cross", full, Place::Fill(), "\u2715", 52, UiKit::kWhite);
     GameObject* moves = UiKit::Box("MovesText", parts.card, Place::Center({0, -50}, {800, 200}));
-    UiKit::Label("Line1", moves, Place::Center({0, 60}, {800, 90}), "The parking is full", 64, UiKit::kInk);
-    UiKit::Label("Line2", moves, Place::Center({0, -30}, {800, 80}), "and nobody can board.", 52, UiKit::kInkSoft);
+    screen->_reasonLine1 =
+        UiKit::Label("Line1", moves, Place::Center({0, 60}, {800, 90}), "The parking is full", 64, UiKit::kInk);
+    screen->_reasonLine2 =
+        UiKit::Label("Line2", moves, Place::Center({0, -30}, {800, 80}), "and nobody can board.", 52, UiKit::kInkSoft);
     screen->_textMoves = moves;
+    screen->_title = parts.title;
     screen->_btnRetry = EndButton(*parts.card, "RetryButton", UiKit::kOrange, "Try Again");
     return screen;
 }

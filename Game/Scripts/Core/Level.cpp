@@ -135,8 +135,9 @@ void Level::EmulateMovement() {
     }
 }
 
-void Level::LoseNoMovesLeft() {
+void Level::LoseNoMovesLeft(LoseReason why) {
     UINoMovesBanner::FlashInScene();
+    _loseReason = why;
     Lose();
 }
 
@@ -177,6 +178,8 @@ void Level::Lose() {
     PublisherSdk::Current().LevelFailed(ReportedKind(), static_cast<int64_t>(PlayerPrefsManager::LevelIndex()), nullptr,
                                         "");
     if (Player* p = Player::Instance.Get()) p->LockInputs();
+    // The moves counter plays its defeat while the budget is counted.
+    if (MovesTracker* moves = _movesTracker.Get(); moves && moves->MovesLeft() >= 0) moves->InitiateDefeatSequence(nullptr);
     HapticManager::Play(HapticTypes::Failure);
     const SettingsFacade* settings = SettingsFacade::Instance();
     if (settings) {

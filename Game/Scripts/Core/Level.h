@@ -78,9 +78,12 @@ public:
     // The budget ran out: the board plays the last move out, and the level is
     // lost once the board has settled unless that move won it.
     bool MovesRanOut() const { return _movesRanOut; }
-    // The board can no longer change (or the budget is spent): a short
+    // Why the level was lost, for the lose screen.
+    enum class LoseReason { TrayFull, NoMovesLeft, OutOfMoves };
+    LoseReason GetLoseReason() const { return _loseReason; }
+    // The board can no longer change, or the budget is spent: a short
     // "No moves left!" banner tells the player why, then the level is lost.
-    void LoseNoMovesLeft();
+    void LoseNoMovesLeft(LoseReason why);
     // Something happened on the board that a goal may count: progress on the
     // first open goal of that kind, once for each of `count`; nothing when
     // the level has ended or no open goal is of that kind.
@@ -117,6 +120,7 @@ private:
     std::vector<std::pair<std::shared_ptr<LevelGoal>, int>> _goalsToCompleteAmount;
     bool _completeWithVictory = false;
     bool _movesRanOut = false;
+    LoseReason _loseReason = LoseReason::TrayFull;
     Engine::Ref<MovesTracker> _movesTracker;
     int _goalsLeft = 0;
     int _currentScore = 0;

@@ -297,7 +297,7 @@ void Player::CheckBoardEnd() {
         }
     }
     if (level->MovesRanOut()) {
-        level->Lose();
+        level->LoseNoMovesLeft(Level::LoseReason::OutOfMoves);
         return;
     }
     bool anySend = false;
@@ -305,7 +305,7 @@ void Player::CheckBoardEnd() {
         if (GridCell* c = _playingCells[i].Get())
             if (GamePiece* p = c->_placedPiece.Get(); p && !p->removed) anySend = CanSendNow(p);
     const bool anyBoarding = tray && BoardRules::AnyBoarding(queues, tray->Snapshot());
-    if (BoardRules::Stuck(anySend, anyBoarding)) level->LoseNoMovesLeft();
+    if (BoardRules::Stuck(anySend, anyBoarding)) level->LoseNoMovesLeft(Level::LoseReason::NoMovesLeft);
 }
 
 std::vector<BoardRules::Queue> Player::QueueSnapshot() const {

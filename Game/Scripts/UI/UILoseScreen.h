@@ -6,6 +6,7 @@
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Routine.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
 #include "Game/Scripts/Core/UIElement.h"
 
 namespace Engine {
@@ -23,6 +24,10 @@ public:
     Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<Engine::UI::Button> _btnRetry;
     Engine::Ref<Engine::GameObject> _textMoves;
+    // The title and the two lines that say why the level was lost.
+    Engine::Ref<Engine::UI::Text> _title;
+    Engine::Ref<Engine::UI::Text> _reasonLine1;
+    Engine::Ref<Engine::UI::Text> _reasonLine2;
 
     void Show() override;
     void OnBtnClick();
@@ -35,6 +40,7 @@ protected:
 
 private:
     Engine::Animator* ButtonAnimator() const;
+    void ShowReason();
 
     Engine::AnimationEventListener endHide_;
     Engine::Ref<Engine::UI::Button> subscribedButton_;

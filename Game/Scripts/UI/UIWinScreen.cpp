@@ -52,9 +52,10 @@ void UIWinScreen::Show() {
     closing_ = false;
     if (Engine::Animator* animator = _animator.Get()) animator->SetTrigger(kShowTrigger);
     MovesTracker* moves = MovesTracker::Instance.Get();
-    const int movesLeft = moves ? moves->MovesLeft() : 0;
+    // A budget that is not counted has nothing left to convert.
+    const int movesLeft = moves ? std::max(0, moves->MovesLeft()) : 0;
     if (UIWinScreenCoins* coins = _winScreenCoins.Get())
-        coins->Show(movesLeft, [this, movesLeft] { SpawnCoins(kCoinsDelay, movesLeft); });
+        coins->Show(movesLeft, [this, movesLeft] { ConvertMovesLeft(movesLeft); });
     if (Engine::UI::Button* button = _btnCollect.Get()) button->gameObject().SetActive(false);
     ComponentExtensions::CallWithDelay(this, [this] { ShowContinueButton(); }, WinJuice().ContinueButtonDelay);
 }
@@ -86,6 +87,27 @@ void UIWinScreen::DestroyCoins() {
     for (FlyCoin& coin : _listCoins)
         if (Engine::GameObject* object = coin.Coin.Get()) Engine::Destroy(object);
     _listCoins.clear();
+}
+
+void UIWinScreen::ConvertMovesLeft(int movesLeft) {
+    MovesTracker* moves = MovesTracker::Instance.Get();
+    UIWinScreenCoins* coins = _winScreenCoins.Get();
+    if (movesLeft <= 0 || !moves || !coins) {
+        SpawnCoins(kCoinsDelay, 0);
+        return;
+    }
+    // Every move left is worth one step of the reward counter. The coins are
+    // saved at once; the moves counter flies to its place on the win screen,
+    // its moves fly into the reward one by one, and then the shower counts
+    // the coin counter up to the balance that holds them.
+    PlayerPrefsManager::AddCoins(movesLeft * UIWinScreenCoins::kIncrement);
+    Engine::Ref<MovesTracker> tracker = moves;
+    Engine::Ref<UIWinScreenCoins> reward = coins;
+    moves->InitiateVictorySequence().OnComplete([this, tracker, reward] {
+        if (!tracker || !reward) return;
+        tracker->ConvertMovesToCoins(reward.Get(), [this](int converted) { SpawnCoins(kCoinsDelay, converted); })
+            .SetTarget(&gameObject());
+    });
 }
 
 void UIWinScreen::SpawnCoins(float delay, int extraCoins) {

@@ -60,6 +60,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Moves left become coins (ConvertMovesToCoins), then the coin shower.
+    void ConvertMovesLeft(int movesLeft);
     void SpawnCoins(float delay, int extraCoins);
     void DestroyCoins();
     Engine::Animator* ButtonAnimator() const;

@@ -4,6 +4,8 @@
 // through the pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Engine/Animation/Animator.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Game/Scripts/Core/GameManager.h"
@@ -55,11 +57,12 @@ struct WinScreenTest : ::testing::Test, TestSupport::ShippedScreens {
     UIManager* ui = nullptr;
 };
 
-TEST_F(WinScreenTest, TheShowerHasAMoveLeftOrAFifthOfTheRewardPerCoinAndCountsUpToTheBalance) {
+TEST_F(WinScreenTest, TheShowerHasAFifthOfTheRewardPerCoinAndCountsUpToTheBalance) {
     struct Case {
         int reward, movesLeft, coins;
     };
-    for (Case c : {Case{0, 0, 0}, Case{4, 0, 0}, Case{5, 0, 1}, Case{22, 3, 7}, Case{20, -1, 3}}) {
+    // A budget that is not counted (-1) has no moves to convert.
+    for (Case c : {Case{0, 0, 0}, Case{4, 0, 0}, Case{5, 0, 1}, Case{20, -1, 4}}) {
         SCOPED_TRACE(std::to_string(c.reward) + " coins, " + std::to_string(c.movesLeft) + " moves");
         PlayerPrefsManager::SetCoins(100);
         coins->UpdateText();
@@ -94,6 +97,30 @@ TEST_F(WinScreenTest, TheShowerHasAMoveLeftOrAFifthOfTheRewardPerCoinAndCountsUp
         ui->ChangeState(UIState::ActionPhase);
         Advance(0.5);
     }
+}
+
+// Moves left become coins: each flies into the reward, five coins a move,
+// saved at once; then the shower flies a coin a move and a fifth of the
+// reward, counting the counter up to the balance that holds them all.
+TEST_F(WinScreenTest, MovesLeftBecomeCoinsBeforeTheShower) {
+    PlayerPrefsManager::SetCoins(100);
+    coins->UpdateText();
+    Win(22, 3);
+    EXPECT_EQ(Reward(), "+22");
+    EXPECT_EQ(PlayerPrefsManager::Coins(), 122);
+    Advance(0.64);  // the counter's show has ended: the moves are saved as coins
+    EXPECT_EQ(PlayerPrefsManager::Coins(), 137);
+    EXPECT_EQ(FlyingCoins(), 0);
+    int mostFlying = 0;
+    for (int step = 0; step < 200 && Counter() != "137"; ++step) {
+        Advance(0.05);
+        mostFlying = std::max(mostFlying, FlyingCoins());
+        EXPECT_LE(std::stoi(Counter()), 137);
+    }
+    EXPECT_EQ(Reward(), "+37");
+    EXPECT_EQ(mostFlying, 3 + 22 / 5);
+    EXPECT_EQ(Counter(), "137");
+    EXPECT_EQ(moves->MovesLeft(), 3) << "the budget itself is not spent by the show";
 }
 
 TEST_F(WinScreenTest, ContinueComesAfterItsDelayAndClosesTheScreenThroughItsAnimation) {
