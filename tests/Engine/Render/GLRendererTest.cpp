@@ -14,6 +14,12 @@
 #include "Engine/Scene/Scene.h"
 #include "tests/Engine/Render/RenderTestSupport.h"
 
+#if COMMUTE_WITH_IMGUI
+#include <imgui.h>
+
+#include "Engine/ImGui/ImGuiLayer.h"
+#endif
+
 using namespace Engine;
 
 namespace {
@@ -308,3 +314,49 @@ TEST_F(GLRendererTest, KeptSceneryPictureMatchesDrawingItAndFollowsChanges) {
     Image gone = Frame(v);
     EXPECT_FALSE(Near(wallColour(gone), wallColour(after), 0.05f)) << "a hidden piece stays in the picture";
 }
+
+#if COMMUTE_WITH_IMGUI
+// The developers' widgets draw last into the frame, screenshots included,
+// and leave the kept scenery picture to be reused as before.
+TEST_F(GLRendererTest, DeveloperWidgetsDrawLastIntoTheFrameAndItsReadBack) {
+    RenderView v = View();
+    MeshRenderer* floor = Cube({0, -0.6f, 0}, Color::Hex(0x50c070), 1.0f, Material::kLit);
+    floor->transform().SetLocalScale({6, 0.2f, 6});
+    floor->isStatic = true;
+    Image plain;
+    for (int i = 0; i < 3; ++i) plain = Frame(v);
+
+    std::string error;
+    auto layer = ImGuiLayer::Create(*window, "", 13, error);
+    ASSERT_TRUE(layer) << error;
+    renderer->lateLayer = [&](const GLRenderer::LateLayerTarget& t) { layer->DrawInto(t); };
+    const Color magenta = Color::Hex(0xff00ff);
+    auto widgets = [&] {
+        layer->BuildFrame([&] {
+            ImGui::SetNextWindowPos({10, 10});
+            ImGui::SetNextWindowSize({80, 60});
+            ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(magenta.r, magenta.g, magenta.b, 1));
+            ImGui::Begin("panel", nullptr, ImGuiWindowFlags_NoDecoration);
+            ImGui::End();
+            ImGui::PopStyleColor();
+        });
+    };
+    const long long reused = renderer->stillReuses();
+    Image with;
+    for (int i = 0; i < 3; ++i) {
+        widgets();
+        with = Frame(v);
+    }
+    renderer->lateLayer = nullptr;
+    EXPECT_GT(renderer->stillReuses(), reused) << "the widgets made the scenery draw again";
+    EXPECT_TRUE(Near(with.At(50, 40), magenta)) << Str(with.At(50, 40));
+    ASSERT_EQ(with.width, plain.width);
+    int differ = 0;
+    for (int y = 0; y < with.height; ++y)
+        for (int x = 0; x < with.width; ++x) {
+            const bool underPanel = x >= 8 && x < 92 && y >= 8 && y < 72;
+            if (!underPanel && !Near(with.At(x, y), plain.At(x, y), 0.01f)) ++differ;
+        }
+    EXPECT_EQ(differ, 0) << "pixels away from the widgets changed";
+}
+#endif

@@ -11,6 +11,8 @@
 #include "Engine/UI/Text.h"
 #include "Game/App/StateDump.h"
 #include "Game/Scenes/CheatScene.h"
+#include "Game/Scripts/Cheats/CheatHandCursor.h"
+#include "Game/Scripts/Cheats/CheatHandCursorV2.h"
 #include "Game/Scripts/Cheats/EzCheats.h"
 #include "Game/Scripts/Cheats/EzCheatsWindow.h"
 #include "Game/Scripts/Cheats/UIFps.h"
@@ -105,6 +107,20 @@ TEST(CheatsRunTest, TheGeneralTabGrantsSwitchesAndLaunchesOnTheRealGame) {
     EXPECT_TRUE(GameManager::Instance->CurLevel()->_levelEnded);
     Press(cheats, "Switch Win/Lose Buttons");
     EXPECT_FALSE(game.Visible("CheatWinButton"));
+
+    // The hands come and go with their switches.
+    auto* hand = game.scene.FindObjectOfType<CheatHandCursor>(true);
+    auto* handV2 = game.scene.FindObjectOfType<CheatHandCursorV2>(true);
+    Press(cheats, "Switch Cheat Hand");
+    Press(cheats, "Switch Cheat Hand V2");
+    EXPECT_TRUE(hand->visible() && hand->gameObject().activeInHierarchy());
+    EXPECT_TRUE(handV2->visible());
+    Press(cheats, "Switch Cheat Hand");
+    EXPECT_FALSE(hand->gameObject().activeInHierarchy());
+
+    Press(cheats, "Reset Saves");
+    EXPECT_EQ(PlayerPrefsManager::Coins(), 0);
+    EXPECT_EQ(PlayerPrefsManager::LevelIndex(), 0);
 }
 
 TEST(CheatsRunTest, TheCaptureKeysFlyToTheViewpointsAndBackToThePlayView) {
