@@ -24,6 +24,7 @@
 #include "Game/Scripts/UI/UINoMovesBanner.h"
 #include "Game/Scripts/UI/UIMovesTracker.h"
 #include "Game/Scripts/UI/UIUpgrade.h"
+#include "Game/Scripts/UI/UITrophyRoad.h"
 #include "Game/Scripts/UI/UIWinConfetti.h"
 #include "Game/Scripts/UI/UIWinScreen.h"
 #include "Game/Scripts/UI/UIWinScreenCoins.h"
@@ -127,6 +128,9 @@ void GameScreens::Register() {
     });
     ScreenLayout::RegisterElement("UIMovesTracker", [](GameObject& node, const JsonReader& entry) {
         Animated(*HudElements::BuildMovesCounter(node, entry), entry);
+    });
+    ScreenLayout::RegisterElement("UITrophyRoad", [](GameObject& node, const JsonReader& entry) {
+        Animated(*HudElements::BuildTrophyStrip(node, entry), entry);
     });
     // {"class": "UIWinConfetti", "pieces": 70, "colors": ["#rrggbb", ...]}
     ScreenLayout::RegisterElement("UIWinConfetti", [](GameObject& node, const JsonReader& entry) {

@@ -24,6 +24,7 @@
 #include "Game/Scripts/UI/UIGoals.h"
 #include "Game/Scripts/UI/UILevelTitle.h"
 #include "Game/Scripts/UI/UIMovesTracker.h"
+#include "Game/Scripts/UI/UITrophyRoad.h"
 #include "Game/Scripts/UI/UiKit.h"
 
 namespace Commute {
@@ -208,6 +209,81 @@ UIGoals* HudElements::BuildGoalsPanel(GameObject& node, const JsonReader& entry)
         panel->_uiGoalEntries.emplace_back(goal);
     }
     return panel;
+}
+
+namespace {
+
+// One look of a strip point: a disc of its colour with either the level
+// number or an icon on it, in a fade group of its own.
+Engine::UI::CanvasGroup* Look(GameObject& point, const char* name, float size, Color disc, Color edge,
+                              const char* icon, Color iconColor) {
+    GameObject* look = UiKit::Box(name, &point, Place::Center({}, {size, size}));
+    Engine::UI::Image* face = UiKit::Fill(look, disc, size * 0.5f);
+    face->outlineColor = edge;
+    face->outlineWidth = size * 0.07f;
+    if (icon) UiKit::Fill(UiKit::Box("Icon", look, Place::Center({}, Vector2{size, size} * 0.62f)), iconColor, 0)->sprite = icon;
+    return Group(*look, 0);
+}
+
+FadeWithScaleConfiguration Step(float delay, float duration, float fromAlpha, float toAlpha, float fromScale,
+                                float toScale, Engine::Ease ease) {
+    FadeWithScaleConfiguration c;
+    c.Delay = delay;
+    c.Duration = duration;
+    c.FromAlpha = fromAlpha;
+    c.ToAlpha = toAlpha;
+    c.FromScale = {fromScale, fromScale, 1};
+    c.ToScale = {toScale, toScale, 1};
+    c.Ease = ease;
+    return c;
+}
+
+}  // namespace
+
+UITrophyRoad* HudElements::BuildTrophyStrip(GameObject& node, const JsonReader& entry) {
+    HudIcons::Register();
+    Group(node);
+    auto* strip = node.AddComponent<UITrophyRoad>();
+    const int points = entry.Int("points", 4);
+    if (points < 1 || points > 8) entry["points"].Fail("a number of points from 1 to 8");
+    // The step: the old point shrinks out of its current look and the tick
+    // pops in; then the new point's grey gives way to its gold.
+    strip->_previousPointCurrentFadeOut = Step(0.35f, 0.25f, 1, 0, 1, 0.6f, Engine::Ease::InQuad);
+    strip->_previousPointCompleteFadeIn = Step(0.45f, 0.4f, 0, 1, 1.6f, 1, Engine::Ease::OutBack);
+    strip->_currentPointNextFadeOut = Step(0.75f, 0.25f, 1, 0, 1, 1.3f, Engine::Ease::OutQuad);
+    strip->_currentPointCurrentFadeIn = Step(0.8f, 0.45f, 0, 1, 0.4f, 1, Engine::Ease::OutBack);
+
+    UiKit::Card("Back", &node, Place::Fill(), Color::Hex(0xffffff, 0.92f), 70);
+    const Color gold = UiKit::kCoin, grey = Color::Hex(0xdfe3ee), green = UiKit::kGreen;
+    const int length = points + 1;
+    const float width = 880 - 120;
+    for (int i = 0; i < length; ++i) {
+        const float x = -width * 0.5f + width * static_cast<float>(i) / static_cast<float>(length - 1);
+        if (i > 0) {
+            // The link from the point before.
+            const float gap = width / static_cast<float>(length - 1);
+            UiKit::Fill(UiKit::Box("Link", &node, Place::Center({x - gap * 0.5f, 0}, {gap - 70, 14})), grey, 7);
+        }
+        GameObject* point = UiKit::Box("Point" + std::to_string(i + 1), &node, Place::Center({x, 0}, {120, 120}));
+        UITrophyRoad::RoadLevelState state;
+        const bool trophy = i == points;
+        if (trophy) {
+            state._next = Look(*point, "Next", 116, grey, UiKit::kWhite, HudIcons::kTrophy, Color::Hex(0xaab1c8));
+            state._current = Look(*point, "Current", 128, gold, UiKit::kWhite, HudIcons::kTrophy, UiKit::kWhite);
+            state._complete = Look(*point, "Complete", 116, green, UiKit::kWhite, HudIcons::kTrophy, UiKit::kWhite);
+            strip->_uniqueRoadPoint = state;
+            continue;
+        }
+        state._next = Look(*point, "Next", 84, grey, UiKit::kWhite, nullptr, UiKit::kWhite);
+        state._current = Look(*point, "Current", 112, gold, UiKit::kWhite, nullptr, UiKit::kWhite);
+        state._complete = Look(*point, "Complete", 84, green, UiKit::kWhite, HudIcons::kTick, UiKit::kWhite);
+        std::vector<Engine::Ref<Engine::UI::Text>> labels;
+        labels.emplace_back(UiKit::Label("Number", &state._next->gameObject(), Place::Fill(), "", 40, UiKit::kInkSoft));
+        labels.emplace_back(UiKit::Label("Number", &state._current->gameObject(), Place::Fill(), "", 52, UiKit::kWhite));
+        strip->_numberLabels.push_back(std::move(labels));
+        strip->_roadPoints.push_back(state);
+    }
+    return strip;
 }
 
 }  // namespace Commute

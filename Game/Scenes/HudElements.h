@@ -8,6 +8,7 @@
 //   UIMovesTracker: {"warningAt": 3, "victoryPos": [x, y],
 //                    "bands": [{"movesLeft": 3, "color": "#rrggbb"}, ...]}
 //   UIGoals:        {"rows": 3, "textFormat": "{0}/{1}"}
+//   UITrophyRoad:   {"points": 4} (ordinary points before the trophy)
 namespace Engine {
 class GameObject;
 class JsonReader;
@@ -15,6 +16,7 @@ class JsonReader;
 class UIGoals;
 class UILevelTitle;
 class UIMovesTracker;
+class UITrophyRoad;
 
 namespace Commute {
 
@@ -23,6 +25,7 @@ public:
     static UILevelTitle* BuildLevelTitle(Engine::GameObject& node, const Engine::JsonReader& entry);
     static UIMovesTracker* BuildMovesCounter(Engine::GameObject& node, const Engine::JsonReader& entry);
     static UIGoals* BuildGoalsPanel(Engine::GameObject& node, const Engine::JsonReader& entry);
+    static UITrophyRoad* BuildTrophyStrip(Engine::GameObject& node, const Engine::JsonReader& entry);
 };
 
 }  // namespace Commute

@@ -13,6 +13,7 @@
 #include "Game/Scripts/UI/UIGoals.h"
 #include "Game/Scripts/UI/UILevelTitle.h"
 #include "Game/Scripts/UI/UIMovesTracker.h"
+#include "Game/Scripts/UI/UITrophyRoad.h"
 
 using nlohmann::json;
 
@@ -68,6 +69,13 @@ json Goals(const UIGoals* goals) {
     return {{"visible", Seen(goals) && !rows.empty()}, {"rows", rows}};
 }
 
+json Trophy(const UITrophyRoad* strip) {
+    if (!strip) return nullptr;
+    return {{"visible", Seen(strip)},
+            {"point", strip->CurrentPoint() < 0 ? json(nullptr) : json(strip->CurrentPoint())},
+            {"length", strip->Length()}};
+}
+
 }  // namespace
 
 json HudState::Describe() {
@@ -76,11 +84,14 @@ json HudState::Describe() {
     const auto* title = scene->FindObjectOfType<UILevelTitle>(true);
     const auto* moves = scene->FindObjectOfType<UIMovesTracker>(true);
     const auto* goals = scene->FindObjectOfType<UIGoals>(true);
+    const auto* trophy = scene->FindObjectOfType<UITrophyRoad>(true);
     json visible = json::array();
     if (Seen(title)) visible.push_back("title");
     if (moves && Seen(moves) && moves->ContentVisible()) visible.push_back("moves");
     if (goals && Goals(goals)["visible"].get<bool>()) visible.push_back("goals");
-    return {{"title", Title(title)}, {"moves", Moves(moves)}, {"goals", Goals(goals)}, {"visible", visible}};
+    if (Seen(trophy)) visible.push_back("trophy");
+    return {{"title", Title(title)}, {"moves", Moves(moves)}, {"goals", Goals(goals)}, {"trophy", Trophy(trophy)},
+            {"visible", visible}};
 }
 
 void HudState::Register() { StateDump::Register("hud", [] { return Describe(); }); }

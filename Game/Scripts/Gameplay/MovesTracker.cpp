@@ -32,7 +32,9 @@ void MovesTracker::InitForLevel(int moves, bool movesEnabled, bool movesUnlimite
     _levelIsOver = false;
     if (UIMovesTracker* ui = _uiMovesTracker.Get()) {
         ui->Initialize(moves);
-        ui->UpdateVisibility(movesEnabled);
+        // A budget that is not counted has no number to show ("-1"), unless
+        // the counter shows its unlimited sign.
+        ui->UpdateVisibility(movesEnabled && (moves >= 0 || movesUnlimited));
         ui->UpdateUnlimitedMoves(movesUnlimited);
         ui->UpdateMovesLeft(moves, false);
     }

@@ -38,6 +38,17 @@ float Tick(Vector2 p) {
                     P::Stroke(p, {0.42f, 0.72f}, {0.8f, 0.3f}, 0.09f));
 }
 
+float Trophy(Vector2 p) {
+    // A bowl on a stem and a foot, with a handle each side.
+    const float bowl = std::max(P::Circle(p, {0.5f, 0.2f}, 0.3f), 0.2f - p.y);
+    const float rim = P::RoundedBox(p, {0.5f, 0.2f}, {0.3f, 0.045f}, 0.03f);
+    const float handles = std::min(P::Arc(p, {0.22f, 0.32f}, 0.1f, 0.035f, 90, 270),
+                                   P::Arc(p, {0.78f, 0.32f}, 0.1f, 0.035f, -90, 90));
+    const float stem = P::RoundedBox(p, {0.5f, 0.6f}, {0.06f, 0.12f}, 0.02f);
+    const float foot = P::RoundedBox(p, {0.5f, 0.78f}, {0.2f, 0.06f}, 0.04f);
+    return std::min({bowl, rim, handles, stem, foot});
+}
+
 void CrackedTile(P& painter) {
     Draw(painter, [](Vector2 p) { return P::RoundedBox(p, {0.5f, 0.5f}, {0.34f, 0.34f}, 0.08f); });
     // The crack runs across the tile in a zigzag.
@@ -51,7 +62,7 @@ void CrackedTile(P& painter) {
 }  // namespace
 
 const std::vector<std::string>& HudIcons::Names() {
-    static const std::vector<std::string> names{kGoalType1, kGoalType2, kGoalType3, kInfinity, kTick};
+    static const std::vector<std::string> names{kGoalType1, kGoalType2, kGoalType3, kInfinity, kTick, kTrophy};
     return names;
 }
 
@@ -62,6 +73,7 @@ IconPainter HudIcons::Paint(std::string_view name, int size) {
     if (name == kGoalType3) CrackedTile(painter);
     if (name == kInfinity) Draw(painter, Infinity);
     if (name == kTick) Draw(painter, Tick);
+    if (name == kTrophy) Draw(painter, Trophy);
     return painter;
 }
 

@@ -2,7 +2,8 @@
 // The pictures of the play screen's counters, painted in code and registered
 // with the sprite library under their names: the three goal kinds (a
 // passenger delivered, a vehicle sent off, a cracked tile broken), the
-// infinity sign of unlimited moves and the tick of a finished goal. White
+// infinity sign of unlimited moves, the tick of a finished goal and the
+// trophy at the end of the trophy strip. White
 // shapes with a soft shadow; the image's colour tints them.
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@ public:
     static constexpr const char* kGoalType3 = "Sprites/Goals/Type3";
     static constexpr const char* kInfinity = "Icons/Infinity";
     static constexpr const char* kTick = "Icons/Tick";
+    static constexpr const char* kTrophy = "Icons/Trophy";
 
     static const std::vector<std::string>& Names();
     static IconPainter Paint(std::string_view name, int size);

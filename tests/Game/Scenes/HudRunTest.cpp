@@ -38,6 +38,24 @@ TEST(HudRunTest, ALevelWithMovesAndGoalsShowsItsTitleCounterAndRows) {
                                         {"type": "Type2", "done": 0, "needed": 3, "ticked": false}])"));
 }
 
+TEST(HudRunTest, ALevelWithoutABudgetShowsNoMovesCounter) {
+    const nlohmann::json hud =
+        HudAfter("--level " + std::string(COMMUTE_FIXTURES_DIR) + "/levels/win.json --frames 90", "nobudget");
+    ASSERT_TRUE(hud.is_object());
+    EXPECT_EQ(hud["moves"]["visible"], false);
+    EXPECT_EQ(hud["visible"], nlohmann::json({"title"}));
+}
+
+TEST(HudRunTest, AWonLevelShowsTheTrophyStripOnePointOn) {
+    const nlohmann::json hud = HudAfter("--level " + std::string(COMMUTE_FIXTURES_DIR) +
+                                            "/levels/win.json --start-level 6 --script " +
+                                            std::string(COMMUTE_FIXTURES_DIR) + "/scripts/win.script",
+                                        "trophy");
+    ASSERT_TRUE(hud.is_object());
+    EXPECT_EQ(hud["trophy"], nlohmann::json::parse(R"({"visible": true, "point": 2, "length": 5})"));
+    EXPECT_EQ(hud["visible"], nlohmann::json({"trophy"}));
+}
+
 TEST(HudRunTest, TheBossLevelOfTheCatalogueWearsTheBossTitleAndHidesAnUnusedBudget) {
     // Three tutorials, then the regular levels: the tenth one, index 12, is the boss.
     const nlohmann::json hud =

@@ -18,6 +18,7 @@
 #include "Game/Scripts/UI/UIGoals.h"
 #include "Game/Scripts/UI/UILevelTitle.h"
 #include "Game/Scripts/UI/UIMovesTracker.h"
+#include "Game/Scripts/UI/UITrophyRoad.h"
 #include "Game/Scripts/UI/UIWinConfetti.h"
 #include "Game/Scripts/UI/UiKit.h"
 #include "tests/Game/UI/ScreenSupport.h"
@@ -296,6 +297,69 @@ TEST_F(WinConfettiTest, EachShowThrowsAShowerThatFallsAwayWithoutTakingThePointe
         EXPECT_EQ(confetti->Alive(), 0);
         EXPECT_TRUE(confetti->gameObject().children().empty());
     }
+}
+
+}  // namespace
+
+namespace {
+
+struct TrophyStripTest : ::testing::Test, TestSupport::ShippedScreens {
+    TrophyStripTest() {
+        data = nlohmann::json::parse(R"({"points": 4})");
+        Build([this](Engine::GameObject& root) {
+            strip = HudElements::BuildTrophyStrip(
+                *UiKit::Box("TrophyStrip", &root, UiKit::Place::At({0.5f, 0}, {0, 250}, {880, 170})),
+                Engine::JsonReader(data, "screens.json"));
+        });
+    }
+    const UITrophyRoad::RoadLevelState& Point(int i) const {
+        return i < strip->RoadPoints() ? strip->_roadPoints[static_cast<size_t>(i)] : strip->_uniqueRoadPoint;
+    }
+    // What each point shows on top once the step has played: C complete,
+    // * current, . next (a complete look draws over the others).
+    std::string Looks() const {
+        std::string out;
+        for (int i = 0; i < strip->Length(); ++i) {
+            const auto& p = Point(i);
+            out += p._current->alpha > 0.99f ? '*' : p._complete->alpha > 0.99f ? 'C' : p._next->alpha > 0.99f ? '.' : '?';
+        }
+        return out;
+    }
+    nlohmann::json data;
+    UITrophyRoad* strip = nullptr;
+};
+
+TEST_F(TrophyStripTest, TheMarkerStepsOnePointPerWonLevelAndStartsOverPastTheTrophy) {
+    struct Case {
+        int level;
+        std::string looks;
+        bool trophyStepped;  // the trophy was the point just left
+    } cases[] = {{0, "*....", false}, {7, "CC*..", false}, {4, "CCCC*", false}, {10, "*...C", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        PlayerPrefsManager::SetLevelIndex(c.level);
+        strip->Hide();
+        Advance(0.5);
+        strip->Show();
+        Advance(0.05);
+        // The trophy's step from current to complete runs over its next look.
+        EXPECT_EQ(strip->_uniqueRoadPoint._current->alpha > 0.01f, c.trophyStepped);
+        Advance(2);
+        EXPECT_EQ(strip->CurrentPoint(), c.level % 5);
+        EXPECT_EQ(Looks(), c.looks);
+    }
+}
+
+TEST_F(TrophyStripTest, ASecondShowWithoutAHideKeepsThePointItWasSetUpAt) {
+    PlayerPrefsManager::SetLevelIndex(2);
+    strip->Show();
+    Advance(2);
+    PlayerPrefsManager::SetLevelIndex(3);
+    strip->Show();
+    Advance(2);
+    EXPECT_EQ(strip->CurrentPoint(), 2);
+    EXPECT_EQ(Looks(), "CC*..");
+    EXPECT_EQ(strip->_numberLabels[2][0]->text, "3");  // no catalogue: the first level is 1
 }
 
 }  // namespace
