@@ -119,7 +119,8 @@ SolverBoard::SolverBoard(const LevelFile& level, const VehicleModels& models, co
     for (int i = 0; i < std::max(0, usableBases); ++i)
         bases_.push_back({cx + tray.baseSpacing * (0.5f + static_cast<float>(i) - static_cast<float>(all) * 0.5f), 0,
                           tray.z});
-    budget_ = level.movesEnabled && !level.movesUnlimited ? level.moves : -1;
+    // The game counts `moves` alone; `movesEnabled` and `movesUnlimited` change only what the counter shows.
+    budget_ = level.moves;
 
     small_ = cells_.size() <= 64 && breakingCount_ <= 64;
     if (small_) {
@@ -493,9 +494,9 @@ SolverBoard::View SolverBoard::ViewOf(const uint8_t* position, int sends) const 
     Work w;
     Unpack(position, w);
     View view;
-    for (size_t v = 0; v < vehicles_.size(); ++v)
-        if (w.left[static_cast<size_t>(vehicles_[v].stack)] > vehicles_[v].depth)
-            view.removed.push_back(VehicleName(static_cast<int>(v)));
+    // Stack by stack (the level's vehicle order), each followed by its tunnel.
+    for (size_t s = 0; s < stacks_.size(); ++s)
+        for (size_t k = 0; k < w.left[s] && k < stacks_[s].size(); ++k) view.removed.push_back(VehicleName(stacks_[s][k]));
     for (const Slot& s : w.tray)
         view.tray.push_back(s.vehicle < 0 ? std::string() : VehicleName(s.vehicle) + ":" + std::to_string(s.contains));
     for (uint32_t f : w.fronts) view.fronts.push_back(static_cast<int>(f));

@@ -55,7 +55,7 @@ public:
     // A vehicle is named by where it starts: "x,y" or "x,y#k", the k-th to
     // come out of the tunnel there.
     struct View {
-        std::vector<std::string> removed;  // vehicles that have left their cells, in vehicle order
+        std::vector<std::string> removed;  // vehicles that have left their cells, each cell's own first, then its tunnel's
         std::vector<std::string> tray;     // slot by slot: "" or "x,y[#k]:given"
         std::vector<int> fronts;           // passengers gone from each queue
         int movesLeft = -1;
