@@ -25,9 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What the script does after each tap: long enough for the longest drive,
-// boarding and departure of the shipped vehicles.
-constexpr const char* kSettle = "wait 3.5";
 
 enum Exit { kAllSolvable = 0, kSomeUnsolvable = 1, kBadInput = 2, kGaveUp = 3 };
 
@@ -230,8 +227,8 @@ int main(int argc, char** argv) {
             if (r.solvable) {
                 std::printf("# play: commute --level %s --start-level %d --script THIS_FILE\n", f.c_str(), at);
                 std::printf("# the level comes in behind its transition first\nwait 1\n");
-                for (const auto& t : r.taps) std::printf("tap-cell %d %d\n%s\n", t.x, t.y, kSettle);
-                std::printf("# the last passengers board and the last vehicles leave\nwait 10\n");
+                // Each tap once the board has come to rest, as the solver plays.
+                for (const auto& t : r.taps) std::printf("tap-cell %d %d\nsettle\n", t.x, t.y);
             }
         } else {
             std::printf("%s\n", summary);

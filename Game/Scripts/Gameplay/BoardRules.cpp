@@ -104,3 +104,15 @@ LevelGoal::GoalType BoardRules::GoalTypeOf(GoalEvent e) {
     }
     return LevelGoal::GoalType::Type1;
 }
+
+bool BoardRules::GoalsMet(const std::vector<std::pair<LevelGoal::GoalType, int>>& goals, const int (&counts)[3]) {
+    if (goals.empty()) return false;
+    long long needed[3] = {0, 0, 0};
+    for (const auto& [type, amount] : goals) {
+        if (amount <= 0) return false;
+        needed[static_cast<int>(type)] += amount;
+    }
+    for (int k = 0; k < 3; ++k)
+        if (counts[k] < needed[k]) return false;
+    return true;
+}

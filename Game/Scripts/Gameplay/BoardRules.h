@@ -133,6 +133,11 @@ public:
     // Type1: passengers delivered; Type2: vehicles departed (tunnel vehicles
     // too); Type3: breaking cells broken.
     static LevelGoal::GoalType GoalTypeOf(GoalEvent e);
+    // Every goal of the level ({kind, amount}, in list order) is met by these
+    // counts of events per kind (Type1, Type2, Type3): a kind's events fill
+    // its goals in list order, a goal of amount 0 or less is never met, and a
+    // level without goals is never won by them.
+    static bool GoalsMet(const std::vector<std::pair<LevelGoal::GoalType, int>>& goals, const int (&counts)[3]);
 
     // ---------------------------------------------------------------- outcome
 

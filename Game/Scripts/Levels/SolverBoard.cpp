@@ -119,6 +119,8 @@ SolverBoard::SolverBoard(const LevelFile& level, const VehicleModels& models, co
     for (int i = 0; i < std::max(0, usableBases); ++i)
         bases_.push_back({cx + tray.baseSpacing * (0.5f + static_cast<float>(i) - static_cast<float>(all) * 0.5f), 0,
                           tray.z});
+    for (const auto& g : level.goals)
+        goals_.push_back({static_cast<LevelGoal::GoalType>(std::clamp(g.type, 0, 2)), g.amount});
     // The game counts `moves` alone; `movesEnabled` and `movesUnlimited` change only what the counter shows.
     budget_ = level.moves;
 
@@ -447,6 +449,8 @@ std::vector<uint8_t> SolverBoard::Start() const {
 }
 
 int SolverBoard::TapsStillNeeded(const uint8_t* position) const {
+    // Goals may win before every vehicle has gone: no bound then.
+    if (!goals_.empty()) return 0;
     int n = 0;
     for (size_t s = 0; s < stacks_.size(); ++s) {
         if (Read16(position + 2 * s) != 0) continue;
@@ -469,7 +473,26 @@ bool SolverBoard::Won(const uint8_t* position, int sends) const {
         const int v = static_cast<int>(Read16(position + trayAt_ + 3 * i)) - 1;
         left += v >= 0 && vehicles_[static_cast<size_t>(v)].starting ? 1 : 0;
     }
-    return BoardRules::WonOnDeparture(left);
+    return BoardRules::WonOnDeparture(left) || (!goals_.empty() && GoalsMet(position));
+}
+
+bool SolverBoard::GoalsMet(const uint8_t* position) const {
+    // Passengers delivered and vehicles departed: every vehicle sent and no
+    // longer on the tray has left full; broken cells count once each.
+    int counts[3] = {0, 0, 0};
+    std::vector<uint8_t> parked(vehicles_.size(), 0);
+    for (size_t i = 0; i < bases_.size(); ++i) {
+        const int v = static_cast<int>(Read16(position + trayAt_ + 3 * i)) - 1;
+        if (v >= 0) parked[static_cast<size_t>(v)] = 1;
+    }
+    for (size_t s = 0; s < stacks_.size(); ++s)
+        for (size_t k = 0; k < Read16(position + 2 * s) && k < stacks_[s].size(); ++k)
+            if (!parked[static_cast<size_t>(stacks_[s][k])]) {
+                counts[0] += vehicles_[static_cast<size_t>(stacks_[s][k])].capacity;
+                counts[1] += 1;
+            }
+    for (int b = 0; b < breakingCount_; ++b) counts[2] += (position[brokenAt_ + b / 8] >> (b % 8)) & 1;
+    return BoardRules::GoalsMet(goals_, counts);
 }
 
 SolverBoard::Outcome SolverBoard::OutcomeOf(const uint8_t* position, int sends) const {

@@ -43,7 +43,8 @@ public:
     // `sends` taps were played to reach the position.
     Outcome OutcomeOf(const uint8_t* position, int sends) const;
     // A lower bound on the taps still needed to win: every vehicle that stood
-    // on the board at the start must be sent, a linked pair by one tap.
+    // on the board at the start must be sent, a linked pair by one tap (0 on
+    // a level with goals, which may win sooner).
     int TapsStillNeeded(const uint8_t* position) const;
     // The moves budget is spent after `sends` taps.
     bool OutOfMoves(int sends) const { return BoardRules::BudgetSpent(budget_, sends); }
@@ -62,7 +63,8 @@ public:
         Outcome outcome = Outcome::Playing;
     };
     View ViewOf(const uint8_t* position, int sends) const;
-    // Every starting vehicle has departed (or the board started empty with nobody waiting).
+    // Every starting vehicle has departed, every goal is met, or the board
+    // started empty with nobody waiting.
     bool Won(const uint8_t* position, int sends) const;
     std::string VehicleName(int vehicle) const;
 
@@ -123,6 +125,7 @@ private:
     // A drive from `start` may cross a breaking cell that has not broken yet.
     bool CanBreak(const Work& w, int start) const;
     uint64_t Key(int component, uint32_t value) const;
+    bool GoalsMet(const uint8_t* position) const;
 
     std::vector<Cell> cells_;
     std::vector<Vehicle> vehicles_;
@@ -133,6 +136,7 @@ private:
     int breakingCount_ = 0;
     std::vector<int> breakingCells_;
     int budget_ = -1;
+    std::vector<std::pair<LevelGoal::GoalType, int>> goals_;
     size_t size_ = 0, brokenAt_ = 0, trayAt_ = 0, frontsAt_ = 0;
 
     // Working memory of one search thread.

@@ -125,6 +125,32 @@ TEST(LevelSolverTest, SearchBoundGivesNoVerdict) {
     }
 }
 
+TEST(LevelSolverTest, MovesBudgetAndGoalsDecideTheEnd) {
+    // The blue car never fills: only a goal can win this board.
+    const std::string twoCars = R"("rows": ["EE"],
+      "vehicles": [{"at": [0, 0], "type": "CAR", "color": "RED"}, {"at": [1, 0], "type": "CAR", "color": "BLUE_DARK"}],
+      "queues": [{"passengers": ["RED", "RED", "RED"]}])";
+    struct Case {
+        std::string what, json;
+        bool solvable;
+        size_t taps;
+    } cases[] = {
+        {"a budget too small", std::string(kBlocked).replace(1, 0, "\"moves\": 1,"), false, 0},
+        {"a budget just large enough", std::string(kBlocked).replace(1, 0, "\"moves\": 2,"), true, 2},
+        {"no goals: a vehicle that never fills", "{" + twoCars + "}", false, 0},
+        {"one vehicle departed", "{\"goals\": [{\"type\": \"Type2\", \"amount\": 1}]," + twoCars + "}", true, 1},
+        {"three passengers delivered", "{\"goals\": [{\"type\": \"Type1\", \"amount\": 3}]," + twoCars + "}", true, 1},
+        {"more passengers than there are", "{\"goals\": [{\"type\": \"Type1\", \"amount\": 4}]," + twoCars + "}", false, 0},
+        {"a goal of amount 0 never completes", "{\"goals\": [{\"type\": \"Type2\", \"amount\": 0}]," + twoCars + "}", false, 0},
+    };
+    for (const auto& c : cases) {
+        auto r = Solve(c.json, 2);
+        EXPECT_EQ(r.solvable, c.solvable) << c.what;
+        EXPECT_FALSE(r.gaveUp) << c.what;
+        EXPECT_EQ(r.taps.size(), c.taps) << c.what;
+    }
+}
+
 TEST(LevelSolverTest, AnEmptyBoardIsWonAtOnceUnlessSomeoneWaits) {
     auto empty = Solve(R"({"rows": ["E"]})", 4);
     EXPECT_TRUE(empty.solvable);

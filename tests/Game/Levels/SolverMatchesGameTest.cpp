@@ -91,8 +91,19 @@ struct GameRun : TestSupport::SceneFixture {
         pointer.Release(p);
         Step();
     }
-    // Until nothing drives, boards, walks or leaves any more.
-    void Settle() { Step(kSettleFrames); }
+    // Until nothing drives, boards or walks any more and the end rules have
+    // looked at the board; false when it never comes to rest.
+    bool Settle() {
+        Step(2);
+        for (int frame = 0; frame < kSettleFrames; ++frame) {
+            if (parts.player->BoardSettled()) {
+                Step(2);
+                return true;
+            }
+            Step();
+        }
+        return false;
+    }
 
     SolverBoard::View View() const {
         SolverBoard::View v;
@@ -119,7 +130,8 @@ struct GameRun : TestSupport::SceneFixture {
         return v;
     }
 
-    static constexpr int kSettleFrames = 300;
+    // Thirty seconds of play.
+    static constexpr int kSettleFrames = 1800;
     LevelFile file;
     Engine::ScriptedInputBackend pointer;
     Commute::BoardScene::Parts parts;
@@ -164,7 +176,7 @@ TEST_P(SolverMatchesGame, OnFiftySeededRandomPlays) {
         std::vector<uint8_t> here = board.Start(), next(board.PositionSize());
         uint64_t hash = board.Hash(here.data());
         std::vector<int> taps;
-        game.Settle();
+        ASSERT_TRUE(game.Settle()) << shipped.name << " seed " << seed << ": the board never settles at the start";
         std::string diff = Differences(game.View(), board.ViewOf(here.data(), 0));
         ASSERT_EQ(diff, "") << shipped.name << " seed " << seed << " before the first tap";
         for (int tap = 1;; ++tap) {
@@ -175,7 +187,7 @@ TEST_P(SolverMatchesGame, OnFiftySeededRandomPlays) {
             board.Taps(here.data(), taps);
             const int cell = taps[rng() % taps.size()];
             game.Tap(board.CellAt(cell));
-            game.Settle();
+            ASSERT_TRUE(game.Settle()) << shipped.name << " seed " << seed << " tap " << tap << ": the board never settles";
             hash = board.Play(here.data(), hash, cell, next.data());
             here.swap(next);
             diff = Differences(game.View(), board.ViewOf(here.data(), tap));
