@@ -81,6 +81,14 @@ TEST(DesktopPlayTest, EscapeClosesTheTopmostWindowThenAsksWhetherToQuit) {
     EXPECT_EQ(closed.dump.at("desktop").at("quitPrompt"), false);
 }
 
+TEST(DesktopPlayTest, EscapeClosesTheCheatMenuBeforeTheWindowUnderIt) {
+    Work work("cheats");
+    Outcome r = work.Commute("--dev --start-level 3 --script " + kScripts + "escape_cheats.script");
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(r.dump.at("cheats").at("open"), false);
+    EXPECT_EQ(r.dump.at("settings").at("open"), true);
+}
+
 TEST(DesktopPlayTest, QuitEndsTheRunAtOnceWithExitZero) {
     Work work("quit");
     Outcome r = work.Commute("--start-level 3 --script " + kScripts + "quit.script");
