@@ -20,9 +20,14 @@ std::unique_ptr<ImGuiLayer> ImGuiLayer::Create(Window& window, const std::string
     // Nothing of the developers' layout is kept between runs.
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
+    // Glyphs at the screen's own density, laid out in window points.
+    const Vector2Int points = window.size(), pixels = window.drawableSize();
+    const float density = points.x > 0 && pixels.x > points.x ? static_cast<float>(pixels.x) / points.x : 1.0f;
     std::error_code ec;
-    if (!fontFile.empty() && std::filesystem::is_regular_file(fontFile, ec))
-        io.Fonts->AddFontFromFileTTF(fontFile.c_str(), fontPixels);
+    if (!fontFile.empty() && std::filesystem::is_regular_file(fontFile, ec)) {
+        io.Fonts->AddFontFromFileTTF(fontFile.c_str(), fontPixels * density);
+        io.FontGlobalScale = 1.0f / density;
+    }
     if (io.Fonts->Fonts.empty()) io.Fonts->AddFontDefault();
     if (!ImGui_ImplSDL2_InitForOpenGL(window.handle(), SDL_GL_GetCurrentContext())) {
         error = "cannot set up the developer widgets for the window";

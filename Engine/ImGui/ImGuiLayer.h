@@ -20,7 +20,8 @@ class ImGuiLayer {
 public:
     // With the window's GL context current. Null with `error` set when the
     // widgets cannot be set up. `fontFile` (a TrueType file) is drawn
-    // `fontPixels` tall; the built-in font stands in when it cannot be read.
+    // `fontPixels` window points tall; the built-in font stands in when it
+    // cannot be read.
     static std::unique_ptr<ImGuiLayer> Create(Window& window, const std::string& fontFile, float fontPixels,
                                               std::string& error);
     ~ImGuiLayer();

@@ -3,7 +3,6 @@
 #include <iostream>
 #include <string>
 
-#include "Engine/Platform/Screen.h"
 #include "Engine/Render/Fonts.h"
 #include "Engine/Render/GLRenderer.h"
 
@@ -28,7 +27,7 @@ CheatMenuLayer::~CheatMenuLayer() {
 void CheatMenuLayer::Attach(Engine::Window& window, Engine::GLRenderer& renderer) {
 #if COMMUTE_WITH_IMGUI
     std::string error;
-    layer_ = Engine::ImGuiLayer::Create(window, Engine::Fonts::fontPath(), 17.0f * Engine::Screen::dpiScale(), error);
+    layer_ = Engine::ImGuiLayer::Create(window, Engine::Fonts::fontPath(), 17.0f, error);
     if (!layer_) {
         std::cerr << "commute: " << error << "; the cheat menu is not drawn\n";
         return;

@@ -3,12 +3,9 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Tween/TransformTweens.h"
 #include "Engine/Tween/Tweens.h"
-#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Scripts/Cheats/CheatPointer.h"
 #include "Game/Scripts/Settings/SettingsFacade.h"
-
-void CheatHandCursor::Awake() { _cg = GetComponent<Engine::UI::CanvasGroup>(); }
 
 void CheatHandCursor::SwitchVisibility() {
     _visible = !_visible;

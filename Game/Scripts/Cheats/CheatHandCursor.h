@@ -8,9 +8,8 @@
 #include "Engine/Scene/Object.h"
 
 namespace Engine::UI {
-class CanvasGroup;
 class RectTransform;
-}  // namespace Engine::UI
+}
 
 class CheatHandCursor : public Engine::Component {
 public:
@@ -21,11 +20,9 @@ public:
     bool visible() const { return _visible; }
 
 protected:
-    void Awake() override;
     void Update() override;
 
 private:
-    Engine::Ref<Engine::UI::CanvasGroup> _cg;
     bool _visible = false;
     bool _wasPressed = false;
 };

@@ -9,7 +9,6 @@ std::shared_ptr<EzCheatsControl> EzCheatsControl::AddChildLike(const EzCheatsCon
     child->spacing = prototype.spacing;
     child->minValue = prototype.minValue;
     child->maxValue = prototype.maxValue;
-    child->active = prototype.active;
     children_.push_back(child);
     return child;
 }

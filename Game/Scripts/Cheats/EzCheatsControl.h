@@ -29,7 +29,6 @@ public:
     std::optional<Engine::Color> color;  // a label's text colour, a button's tint
     float spacing = 6;                  // rows and columns: the gap between children, in pixels
     float minValue = 0, maxValue = 1;   // a slider's range
-    bool active = true;
 
     // A new control like `prototype` (its look, no children, no listeners)
     // added as the last child.

@@ -70,9 +70,7 @@ void DrawControl(const std::shared_ptr<EzCheatsControl>& control, float width);
 
 void DrawChildren(const EzCheatsControl& group) {
     // A copy: a click may change what the menu holds.
-    std::vector<std::shared_ptr<EzCheatsControl>> children;
-    for (const auto& c : group.children())
-        if (c->active) children.push_back(c);
+    const std::vector<std::shared_ptr<EzCheatsControl>> children = group.children();
     if (group.kind() != Kind::XLayout) {
         for (const auto& c : children) DrawControl(c, ImGui::GetContentRegionAvail().x);
         return;

@@ -139,3 +139,44 @@ TEST(WindowedRunTest, TheSavedFrameShowsEachVehiclesPaintWhereTheCameraProjected
 }
 
 }  // namespace
+
+#if COMMUTE_WITH_IMGUI
+// A developer's window: the cheat menu opened from a script is drawn over its
+// panel, in the saved frame too, with the frame-rate counter above it.
+TEST(WindowedRunTest, TheOpenCheatMenuIsDrawnOverItsPanel) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run the suite through scripts/test";
+    const fs::path dir = fs::temp_directory_path() / ("commute-windowed-cheats-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path shot = dir / "frame.png", dump = dir / "state.json", script = dir / "open.script";
+    std::ofstream(script) << "wait 1\ncheat FPS\nclick CheatsOpenButton\nwait 0.3\n";
+    const std::string cmd = std::string(COMMUTE_BINARY_DIR) + "/commute --dev --window 540x960 --frames 110 --level " +
+                            COMMUTE_FIXTURES_DIR + "/levels/view.json --save-dir " + (dir / "save").string() +
+                            " --script " + script.string() + " --screenshot " + shot.string() + " --dump-state " +
+                            dump.string() + " >" + (dir / "log").string() + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+    std::ifstream in(dump);
+    const nlohmann::json cheats = nlohmann::json::parse(in).at("cheats");
+    EXPECT_EQ(cheats.at("open"), true);
+    EXPECT_EQ(cheats.at("fps").get<std::string>().rfind("Fps: ", 0), 0u) << cheats.at("fps");
+
+    // The panel is white; its controls are the menu's soft blue, drawn only
+    // by the widget layer.
+    Picture pic;
+    ASSERT_TRUE(Load(shot, pic)) << shot;
+    const Engine::Color control = Engine::Color::Hex(0xdbe7ff);
+    int blue = 0, all = 0;
+    for (int y = 200; y < 780; y += 2)
+        for (int x = 30; x < 510; x += 2) {
+            const Engine::Color c = pic.At(x, y);
+            ++all;
+            blue += std::fabs(c.r - control.r) < 0.03f && std::fabs(c.g - control.g) < 0.03f &&
+                            std::fabs(c.b - control.b) < 0.03f
+                        ? 1
+                        : 0;
+        }
+    EXPECT_GT(blue, all / 10) << "the menu's controls are not on the panel";
+    fs::remove_all(dir);
+}
+#endif
