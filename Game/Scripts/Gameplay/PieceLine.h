@@ -18,8 +18,10 @@ public:
     int _length = 4;
     float _updateSpeed = 1.0f;
 
-    // Sends the front passenger into each boarding candidate it matches,
-    // at most one passenger a candidate; each later candidate sees the new front.
+    // One turn of this queue on its own: the front passenger boards each
+    // candidate it matches, at most one passenger a candidate; each later
+    // candidate sees the new front. The board boards through
+    // Player::CheckLines, which gives every queue its turns in order.
     void CheckFirstPiece(float passDelay);
     // False only when the front passenger could board a parked candidate now.
     bool NoMatchingPiece() const;

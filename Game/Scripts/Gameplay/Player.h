@@ -76,9 +76,10 @@ public:
     // The first slot, in tray order, whose base is usable and holds no vehicle.
     BaseTray::BaseContent* getFreeBase() const;
 
-    // Every queue's front boards what it can (queue i after i x 0.1 s), then
-    // the loss check: every usable base taken, every parked vehicle arrived
-    // with seats to give, and no queue front able to board any of them.
+    // Every seat that can be given now is given, in the board rules' order
+    // (BoardRules::Board; queue i sets off i x 0.1 s after queue 0), then the
+    // loss check: every usable base taken, every parked vehicle arrived with
+    // seats to give, and no queue front able to board any of them.
     void CheckLines();
     // Nothing on the board is under way: no vehicle driving, flying, hopping
     // or coming out of a tunnel, nobody walking to a seat, no queue moving up.
