@@ -175,10 +175,11 @@ void DrawSelectors(const EzCheats& cheats) {
 }  // namespace
 
 void EzCheatsImGuiView::Draw() {
-    static bool styled = false;
-    if (!styled) {
+    // Once for each widget context (a new window makes a new one).
+    static ImGuiContext* styled = nullptr;
+    if (styled != ImGui::GetCurrentContext()) {
         Style();
-        styled = true;
+        styled = ImGui::GetCurrentContext();
     }
     EzCheats* cheats = EzCheats::Instance.Get();
     if (!cheats || !cheats->IsOpen()) return;
