@@ -48,6 +48,7 @@ void Level::Awake() {
     _goalsLeft = _totalGoals;
     _goalsToCompleteAmount.clear();
     for (const auto& goal : _goals) _goalsToCompleteAmount.emplace_back(goal, 0);
+    for (int& c : _goalCounts) c = 0;
 }
 
 void Level::Start() {
@@ -117,10 +118,15 @@ void Level::ProcessGoal(LevelGoal::GoalType type) {
         throw std::logic_error("no open goal of kind " + std::string(LevelGoal::TypeName(type)));
     const std::shared_ptr<LevelGoal> goal = it->first;
     const int count = ++it->second;
+    ++_goalCounts[static_cast<int>(type)];
     if (UIGoals* ui = _uiGoals.Get()) ui->UpdateProgress(goal, count);
     // Equality on purpose: a goal of amount 0 or less never completes.
     if (count == goal->Amount()) _goalsToCompleteAmount.erase(it);
-    if (_goalsToCompleteAmount.empty()) Win();
+    // The same test the solver makes: every goal's amount reached, kind by kind.
+    std::vector<std::pair<LevelGoal::GoalType, int>> goals;
+    for (const auto& g : _goals)
+        if (g) goals.emplace_back(g->Type, g->Amount());
+    if (BoardRules::GoalsMet(goals, _goalCounts)) Win();
 }
 
 void Level::CompleteGoal(int score) {

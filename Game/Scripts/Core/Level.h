@@ -120,6 +120,8 @@ private:
     std::vector<std::pair<std::shared_ptr<LevelGoal>, int>> _goalsToCompleteAmount;
     bool _completeWithVictory = false;
     bool _movesRanOut = false;
+    // Progress counted so far, per goal kind.
+    int _goalCounts[3] = {0, 0, 0};
     LoseReason _loseReason = LoseReason::TrayFull;
     Engine::Ref<MovesTracker> _movesTracker;
     int _goalsLeft = 0;
