@@ -119,10 +119,6 @@ void BuildCapture(Engine::Scene& scene, const JsonReader& capture) {
     }
 }
 
-Engine::UI::Image* Round(GameObject* object, Engine::Color color, float radius, bool catches) {
-    return UiKit::Fill(object, color, radius, catches);
-}
-
 // A white round button with a short bold caption, like the settings gear.
 Engine::UI::Button* RoundButton(const std::string& name, GameObject* parent, const Place& place,
                                 const std::string& caption, Engine::Color ink) {
@@ -164,7 +160,7 @@ void CheatScene::Build(Engine::Scene& scene, std::optional<JsonReader> capture) 
 
                            // The open menu: a dim that takes every tap, the panel over it.
                            GameObject* menu = UiKit::Box("CheatsMenu", &root, Place::Fill());
-                           Round(UiKit::Box("Dim", menu, Place::Fill()), Engine::Color::Hex(0x1f1d55, 0.35f), 0, true);
+                           UiKit::Fill(UiKit::Box("Dim", menu, Place::Fill()), Engine::Color::Hex(0x1f1d55, 0.35f), 0, true);
                            GameObject* panel =
                                UiKit::Card("CheatsPanel", menu, {{0, 1}, {1, 1}, {0, -300}, {-60, 1320}, {0.5f, 1}});
                            UiKit::Label("Title", panel, {{0, 1}, {1, 1}, {44, -20}, {-88, 90}, {0.5f, 1}}, "Cheats", 54,
@@ -187,7 +183,7 @@ void CheatScene::Build(Engine::Scene& scene, std::optional<JsonReader> capture) 
                            root.AddComponent<Engine::UI::RectTransform>();
                            root.AddComponent<Engine::UI::Canvas>()->sortOrder = 160;
                            GameObject* fps = UiKit::Box("FpsCounter", &root, Place::At({0.5f, 1}, {0, -8}, {230, 56}));
-                           Round(fps, Engine::Color::Hex(0x1f1d55, 0.55f), 28, false);
+                           UiKit::Fill(fps, Engine::Color::Hex(0x1f1d55, 0.55f), 28, false);
                            auto* text = UiKit::Label("Text", fps, Place::Fill(), "Fps: 0", 36, UiKit::kWhite);
                            text->raycastTarget = false;
                            auto* counter = fps->AddComponent<UIFps>();
