@@ -7,6 +7,8 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Tween/TransformTweens.h"
 #include "Engine/Tween/Tweens.h"
+#include "Game/Scripts/Core/HapticManager.h"
+#include "Game/Scripts/Gameplay/BoardSounds.h"
 #include "Game/Scripts/Gameplay/GamePiece.h"
 #include "Game/Scripts/Gameplay/Player.h"
 #include "Game/Scripts/Gameplay/TrayCell.h"
@@ -40,6 +42,7 @@ void BaseTray::Init() {
     for (const auto& base : _allBases)
         if (base) base->UpdateCell();
     _lastCell = nullptr;
+    lastBaseWarned_ = false;
     UpdateBaseLocks();
 }
 
@@ -50,7 +53,23 @@ void BaseTray::UpdateBaseLocks() {
     _baseAmount = unlocked;
 }
 
-void BaseTray::Update() { CheckFill(); }
+void BaseTray::Update() {
+    CheckFill();
+    WatchLastBase();
+}
+
+void BaseTray::WatchLastBase() {
+    // One usable base left: the last pad pulses warm, with an "uh-oh" and a
+    // warning tick as the tray gets there.
+    const bool oneLeft = _baseAmount > 1 && _baseAmount - OccupiedTrayCells() == 1;
+    if (oneLeft == lastBaseWarned_) return;
+    lastBaseWarned_ = oneLeft;
+    if (!_lastCell || oneLeft) SetLastCell();
+    CheckLastCell();
+    if (!oneLeft) return;
+    BoardSounds::Play(BoardSounds::Sound::TrayFull, gameObject());
+    HapticManager::Play(HapticTypes::Warning);
+}
 
 void BaseTray::CheckFill() {
     bool filled = true;

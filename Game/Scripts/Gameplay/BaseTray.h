@@ -87,7 +87,10 @@ protected:
 
 private:
     void CheckFill();
+    void WatchLastBase();
     void FreeSlotOf(GamePiece* piece);
+
+    bool lastBaseWarned_ = false;
 
     Engine::Sequence pulse_;
 };

@@ -10,9 +10,10 @@
 
 namespace {
 
-constexpr std::array<const char*, 5> kProfiles = {
+constexpr std::array<const char*, 8> kProfiles = {
     "Sounds/Profiles/VehicleTap", "Sounds/Profiles/NoPath", "Sounds/Profiles/VehicleArrive",
-    "Sounds/Profiles/PassengerPop", "Sounds/Profiles/VehicleDepart"};
+    "Sounds/Profiles/PassengerPop", "Sounds/Profiles/VehicleDepart", "Sounds/Profiles/TrayFull",
+    "Sounds/Profiles/Booster", "Sounds/Profiles/Unlock"};
 
 // Loaded on first use; a profile that cannot be read is reported once and
 // then stays silent instead of failing every tap.

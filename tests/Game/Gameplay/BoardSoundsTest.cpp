@@ -8,7 +8,9 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/NullAudioBackend.h"
 #include "Engine/Platform/Resources.h"
+#include "Engine/Tween/Tweens.h"
 #include "Game/Scenes/ManagerObjects.h"
+#include "Game/Scripts/Gameplay/BaseTray.h"
 #include "tests/Game/Gameplay/PlayedLevelSupport.h"
 
 namespace {
@@ -51,6 +53,26 @@ TEST_F(BoardSoundsTest, ASendBlipsAndParksABlockedVehicleBumps) {
     EXPECT_TRUE(Has(Started(), "vehicle_tap"));
     level.Settle();
     EXPECT_TRUE(Has(Started(), "vehicle_arrive")) << "the parking thunk plays on arrival";
+}
+
+TEST_F(BoardSoundsTest, TheTrayDownToItsLastBaseSaysUhOhOnceAndItsLastPadPulses) {
+    TestSupport::PlayedLevel level("full_tray.json");
+    Commute::ManagerObjects::Build(level.scene);
+    level.Step();
+    BaseTray* tray = BaseTray::Instance.Get();
+    ASSERT_EQ(tray->_baseAmount, 4);
+    Started();
+    struct Step {
+        int col;
+        bool uhOh;
+    };
+    for (Step step : {Step{0, false}, Step{1, false}, Step{2, true}, Step{3, false}}) {
+        SCOPED_TRACE(step.col);
+        level.Tap(step.col, 0);
+        level.Settle();
+        EXPECT_EQ(Has(Started(), "tray_full"), step.uhOh);
+        if (step.uhOh) EXPECT_TRUE(Engine::Tweens::IsTweening(tray->_lastCell.Get()));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // by name through the pointer, vehicles picked through the camera ray.
 #include <gtest/gtest.h>
 
+#include "Engine/Audio/Audio.h"
+#include "Engine/Audio/NullAudioBackend.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Render/Camera.h"
 #include "Game/Scenes/BoardScene.h"
@@ -27,6 +29,14 @@ GamePiece* On(int col, int row) {
     return cell ? cell->_placedPiece.Get() : nullptr;
 }
 
+// How often a clip has started so far.
+int Clips(const std::string& name) {
+    int n = 0;
+    for (const auto& v : static_cast<const Engine::NullAudioBackend&>(Engine::Audio::Backend()).voices())
+        n += v.clip && v.clip->name() == name ? 1 : 0;
+    return n;
+}
+
 void TapCell(GameRun& game, int col, int row) {
     Engine::Vector2 pixel;
     ASSERT_TRUE(Commute::BoardScene::CellOnScreen({col, row}, pixel));
@@ -46,6 +56,7 @@ TEST(ScreensScenarioTest, OnItsUnlockLevelTheSwapIsFreeOnceAndALockedBoosterCann
     UIBoosters* bar = UIBoosters::Instance.Get();
     BoosterButton* swap = bar->_boosterButtons[2].Get();
     EXPECT_TRUE(swap->_freeText->gameObject().activeSelf());
+    EXPECT_EQ(Clips("unlock"), 1) << "the swap comes free with a chime";
     EXPECT_TRUE(bar->_boosterButtons[3]->IsLocked());
     // Numbered like its node on the road: index 8 is the sixth regular level.
     EXPECT_EQ(bar->_boosterButtons[3]->_lockedLevelRequiredText->text, "Level 6");
@@ -64,6 +75,7 @@ TEST(ScreensScenarioTest, OnItsUnlockLevelTheSwapIsFreeOnceAndALockedBoosterCann
     TapCell(game, 1, 3);
     EXPECT_EQ(PlayerPrefsManager::BoosterUses(3), 1);
     EXPECT_EQ(PlayerPrefsManager::BoosterUses(4), 2);
+    EXPECT_EQ(Clips("booster"), 1);
     EXPECT_EQ(PlayerPrefsManager::Coins(), 100);
     EXPECT_TRUE(swap->_priceText->gameObject().activeSelf());
     EXPECT_EQ(swap->_amountText->text, "1");

@@ -9,6 +9,7 @@
 #include "Game/Scripts/Boosters/BoosterButton.h"
 #include "Game/Scripts/Core/GameManager.h"
 #include "Game/Scripts/Core/HapticManager.h"
+#include "Game/Scripts/Gameplay/BoardSounds.h"
 #include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Core/LevelsContainer.h"
 #include "Game/Scripts/Core/PlayerPrefsManager.h"
@@ -35,6 +36,7 @@ BoosterButton* UIBoosters::ButtonOf(BoosterType type) const {
 
 void UIBoosters::Show() {
     const int level = PlayerPrefsManager::LevelIndex();
+    bool chime = false;
     if (level >= TutorialCount()) {
         for (const BoostersSettings& settings : _boostersSettings) {
             for (const auto& ref : _boosterButtons) {
@@ -42,13 +44,18 @@ void UIBoosters::Show() {
                 if (!button || button->GetBoosterType() != settings.BoosterType) continue;
                 if (Engine::GameObject* spread = _spreadLayout.Get())
                     if (button->gameObject().parent() != spread) button->gameObject().SetParent(spread);
+                const bool wasLocked = button->IsLocked();
                 button->SetLocked(level < settings.UnlockLevelIndex, settings.UnlockLevelIndex + 1);
+                // Its first level: the booster comes free with a chime.
+                chime = chime || (wasLocked && !button->IsLocked() && level == settings.UnlockLevelIndex);
                 break;
             }
         }
     }
     UpdateBoostersAmounts();
     TweenAnimatedUIElement::Show();
+    // Once the bar is on: a sound needs a switched-on object to play from.
+    if (chime) BoardSounds::Play(BoardSounds::Sound::Unlock, gameObject());
 }
 
 void UIBoosters::UpdateBoostersAmounts() {
@@ -61,7 +68,10 @@ void UIBoosters::UpdateBoostersAmounts() {
 
 void UIBoosters::UnlockBooster(BoosterType unlockIt) {
     PlayerPrefsManager::SetBoosterUses(Number(unlockIt), 0);
-    if (BoosterButton* button = ButtonOf(unlockIt)) button->SetLocked(false, 0);
+    if (BoosterButton* button = ButtonOf(unlockIt)) {
+        button->SetLocked(false, 0);
+        BoardSounds::Play(BoardSounds::Sound::Unlock, button->gameObject());
+    }
 }
 
 void UIBoosters::AddBooster(BoosterType boosterType, int addAmount) {
@@ -98,6 +108,7 @@ void UIBoosters::Charge(BoosterType type) {
     if (UICoins* coins = UICoins::Instance.Get()) coins->UpdateText();
     const int n = Number(type);
     PlayerPrefsManager::SetBoosterUses(n, PlayerPrefsManager::BoosterUses(n) - 1);
+    BoardSounds::Play(BoardSounds::Sound::Booster, gameObject());
     for (const auto& ref : _boosterButtons)
         if (BoosterButton* b = ref.Get(); b && b->GetBoosterType() == type) {
             b->UpdateBoosterAmount();
