@@ -66,13 +66,10 @@ void BM_ExploreLargestLevel(benchmark::State& state) {
     o.explore = true;
     o.maxStates = 1'000'000;
     size_t states = 0;
-    double seconds = 0;
-    for (auto _ : state) {
-        const LevelSolver::Result r = LevelSolver::Solve(s.levels[i], s.models, o);
-        states += r.states;
-        seconds += r.seconds;
-    }
-    state.counters["states_per_second"] = seconds > 0 ? static_cast<double>(states) / seconds : 0.0;
+    for (auto _ : state) states += LevelSolver::Solve(s.levels[i], s.models, o).states;
+    // Per second of this thread's processor time: the figure for one core
+    // even on a machine busy with other work.
+    state.counters["states_per_second"] = benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ExploreLargestLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -50,6 +50,7 @@ public:
             if (s.tag == tag && std::memcmp(arena.At(s.index - 1), p, size) == 0) return s.index - 1;
         }
     }
+    void Prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]); }
     void Insert(uint64_t hash, uint32_t index, const std::vector<Record>& records) {
         if ((used_ + 1) * 2 > slots_.size()) Grow(records);
         Place(hash, index);
@@ -105,7 +106,8 @@ LevelSolver::Result LevelSolver::Solve(const LevelFile& level, const VehicleMode
     table.Insert(records[0].hash, 0, records);
     if (options.explore && board.Won(start.data(), 0)) firstWin = 0;
 
-    std::vector<uint8_t> next(size);
+    std::vector<uint8_t> next(size), played;
+    std::vector<uint64_t> hashes;
     std::vector<int> taps;
     size_t expanded = 0, tapsPlayed = 0;
     if (!options.explore) {
@@ -172,9 +174,19 @@ LevelSolver::Result LevelSolver::Solve(const LevelFile& level, const VehicleMode
         if (taps.empty()) continue;
         ++expanded;
         tapsPlayed += taps.size();
-        for (int cell : taps) {
-            const uint64_t h = board.Play(p, r.hash, cell, next.data());
-            long found = table.Find(h, next.data(), arena, size);
+        // Every tap first, then the look-ups: the table slots are fetched
+        // from memory while the other taps play.
+        played.resize(taps.size() * size);
+        hashes.resize(taps.size());
+        for (size_t t = 0; t < taps.size(); ++t) {
+            hashes[t] = board.Play(p, r.hash, taps[t], played.data() + t * size);
+            table.Prefetch(hashes[t]);
+        }
+        for (size_t t = 0; t < taps.size(); ++t) {
+            const int cell = taps[t];
+            const uint64_t h = hashes[t];
+            const uint8_t* nextPosition = played.data() + t * size;
+            long found = table.Find(h, nextPosition, arena, size);
             if (found < 0) {
                 if (records.size() >= maxStates ||
                     (options.explore && edges.size() * 3 * sizeof(uint32_t) + records.size() * BytesPerState(size, false) >
@@ -183,10 +195,10 @@ LevelSolver::Result LevelSolver::Solve(const LevelFile& level, const VehicleMode
                     break;
                 }
                 found = static_cast<long>(records.size());
-                std::memcpy(arena.Add(), next.data(), size);
+                std::memcpy(arena.Add(), nextPosition, size);
                 records.push_back({h, static_cast<uint32_t>(head), cell, r.depth + 1});
                 table.Insert(h, static_cast<uint32_t>(found), records);
-                if (firstWin < 0 && board.Won(next.data(), static_cast<int>(r.depth + 1))) firstWin = found;
+                if (firstWin < 0 && board.Won(nextPosition, static_cast<int>(r.depth + 1))) firstWin = found;
             }
             if (options.explore) edges.push_back({static_cast<uint32_t>(head), static_cast<uint32_t>(found)});
         }

@@ -147,10 +147,12 @@ void SolverBoard::Unpack(const uint8_t* p, Work& w) const {
     for (size_t q = 0; q < queues_.size(); ++q) w.fronts[q] = Read16(p + frontsAt_ + 2 * q);
     w.occupant.assign(cells_.size(), -1);
     for (size_t s = 0; s < stacks_.size(); ++s) w.occupant[stackCell_[s]] = CurrentOf(w, static_cast<int>(s));
+    if (small_) w.blocked = BlockedMask(w);
 }
 
 void SolverBoard::Pack(const Work& w, uint8_t* p) const {
-    std::memset(p, 0, size_);
+    // Every byte is written but the broken cells' bits, which are or-ed in.
+    std::memset(p + brokenAt_, 0, trayAt_ - brokenAt_);
     for (size_t s = 0; s < stacks_.size(); ++s) Write16(p + 2 * s, w.left[s]);
     for (int b = 0; b < breakingCount_; ++b)
         if (w.broken[b]) p[brokenAt_ + b / 8] |= static_cast<uint8_t>(1 << (b % 8));
@@ -196,7 +198,7 @@ void SolverBoard::Reach(const Work& w, std::vector<uint8_t>& reach) const {
     // Many positions differ only in the tray and the queues: on boards of up
     // to 64 cells the answer is kept by which cells are blocked.
     if (small_) {
-        const uint64_t mask = BlockedMask(w);
+        const uint64_t mask = w.blocked;
         ReachEntry& e = reachCache_[Mix(mask) & (reachCache_.size() - 1)];
         if (e.filled && e.blocked == mask) {
             reach.resize(cells_.size());
@@ -327,7 +329,7 @@ uint64_t SolverBoard::RouteBreaks(const Work& w, int cell, int slot) const {
         return bits;
     };
     if (!small_) return search();
-    const uint64_t mask = BlockedMask(w);
+    const uint64_t mask = w.blocked;
     const uint32_t where = static_cast<uint32_t>(cell) | (static_cast<uint32_t>(slot) << 16);
     RouteEntry& e = routeCache_[Mix(mask ^ (uint64_t{where} << 40) ^ where) & (routeCache_.size() - 1)];
     if (!e.filled || e.blocked != mask || e.where != where) {
@@ -428,7 +430,18 @@ uint64_t SolverBoard::Play(const uint8_t* position, uint64_t hash, int cell, uin
     for (Slot& s : w.tray)
         if (s.vehicle >= 0 && s.contains >= vehicles_[static_cast<size_t>(s.vehicle)].capacity) s = Slot{};
     Pack(w, next);
+    // Zobrist: only the 16-bit fields that changed move the hash; most of a
+    // position stays as it was, so it is compared eight bytes at a time.
     for (size_t i = 0; i + 1 < size_; i += 2) {
+        if (i % 8 == 0 && i + 8 <= size_) {
+            uint64_t a, b;
+            std::memcpy(&a, position + i, 8);
+            std::memcpy(&b, next + i, 8);
+            if (a == b) {
+                i += 6;
+                continue;
+            }
+        }
         const uint16_t was = Read16(position + i), now = Read16(next + i);
         if (was != now) hash ^= Key(static_cast<int>(i), was) ^ Key(static_cast<int>(i), now);
     }

@@ -99,6 +99,7 @@ private:
         std::vector<Slot> tray;
         std::vector<uint32_t> fronts;
         std::vector<int> occupant;  // per cell, worked out from `left`
+        uint64_t blocked = 0;       // on boards of up to 64 cells: the blocked cells as unpacked
     };
     class Graph;
 
