@@ -24,6 +24,8 @@
 #include "Game/Scripts/UI/BackAction.h"
 #include "Game/Scripts/UI/QuitPrompt.h"
 #include "Game/Scripts/UI/Settings/SettingsWindow.h"
+#include "Game/Scripts/UI/SkipTutorialHint.h"
+#include "Game/Scripts/UI/SkipTutorialHint.h"
 #include "Game/Scripts/UI/UiKit.h"
 
 using Engine::GameObject;
@@ -150,7 +152,11 @@ std::vector<KeyboardNavigator::Target> KeyboardNavigator::CollectTargets(Engine:
         const Engine::Transform& t = piece->transform();
         const Vector3 s = camera->WorldToScreenPoint(t.TransformPoint(body->center));
         const Vector2 press{s.x, s.y};
-        if (s.z <= 0 || !screen.Contains(press) || TopmostAt(nodes, press)) continue;
+        if (s.z <= 0 || !screen.Contains(press)) continue;
+        // A window over the board keeps the highlight to itself; the
+        // tutorial's tap area over its vehicle lets the tap through.
+        if (const GameObject* cover = TopmostAt(nodes, press); cover && !cover->GetComponentInParent<SkipTutorialHint>())
+            continue;
         // Only what the tap's ray would reach: nothing in front of it (the
         // cover of a level transition, another vehicle).
         Engine::RaycastHit hit;
@@ -198,52 +204,78 @@ std::optional<KeyboardNavigator::Target> KeyboardNavigator::Find(const std::vect
     return std::nullopt;
 }
 
+void KeyboardNavigator::Take(const Target& target, bool stopGap) {
+    current_ = target.object;
+    lastRect_ = target.rect;
+    stopGap_ = stopGap;
+    if (stopGap) return;
+    anchor_ = target.rect.center();
+    preferOnBoard_ = target.onBoard;
+    hasAnchor_ = true;
+}
+
 void KeyboardNavigator::Choose(const std::vector<Target>& targets) {
-    if (Find(targets)) return;
+    // The thing of the kind the player last went to (a vehicle, a button)
+    // nearest to where that was.
+    const Target* preferred = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const Target& t : targets) {
+        if (!hasAnchor_ || t.onBoard != preferOnBoard_) continue;
+        const float d = Distance(t.rect.center(), anchor_);
+        if (d < bestDistance) {
+            bestDistance = d;
+            preferred = &t;
+        }
+    }
+    if (Find(targets)) {
+        // A stand-in gives way as soon as the kind the player was on is back
+        // (the board after the transition that hid it).
+        if (stopGap_ && preferred) Take(*preferred, false);
+        return;
+    }
     current_ = Engine::Ref<GameObject>();
     if (targets.empty()) return;
-    const Target* best = nullptr;
-    if (lastRect_.width > 0) {
-        // The highlighted thing went away (a vehicle drove off, a screen
-        // closed): the nearest of the same kind, else the nearest of all.
-        float bestDistance = std::numeric_limits<float>::max();
-        for (bool sameKindOnly : {true, false}) {
-            for (const Target& t : targets) {
-                if (sameKindOnly && t.onBoard != lastOnBoard_) continue;
-                const float d = Distance(t.rect.center(), lastCenter_);
-                if (d < bestDistance) {
-                    bestDistance = d;
-                    best = &t;
-                }
-            }
-            if (best) break;
-        }
-    } else {
-        // First time: the vehicle nearest the middle of the board, or the
-        // largest button (Play, Continue) when there is no board.
-        Vector2 middle{};
-        int vehicles = 0;
-        for (const Target& t : targets)
-            if (t.onBoard) {
-                middle += t.rect.center();
-                ++vehicles;
-            }
-        if (vehicles > 0) middle = middle * (1.0f / static_cast<float>(vehicles));
-        float bestValue = std::numeric_limits<float>::max();
+    if (preferred) {
+        // The highlighted thing went away (a vehicle drove off): the nearest
+        // one of the same kind.
+        Take(*preferred, false);
+        return;
+    }
+    if (hasAnchor_) {
+        // None of that kind is left (the last vehicle, a closed window): the
+        // nearest of the rest, until that kind comes back.
+        const Target* nearest = nullptr;
+        bestDistance = std::numeric_limits<float>::max();
         for (const Target& t : targets) {
-            const float value = t.onBoard ? Distance(t.rect.center(), middle) - 1e6f : -t.rect.width * t.rect.height;
-            if (value < bestValue) {
-                bestValue = value;
-                best = &t;
+            const float d = Distance(t.rect.center(), anchor_);
+            if (d < bestDistance) {
+                bestDistance = d;
+                nearest = &t;
             }
         }
+        Take(*nearest, true);
+        return;
     }
-    if (best) {
-        current_ = best->object;
-        lastCenter_ = best->rect.center();
-        lastRect_ = best->rect;
-        lastOnBoard_ = best->onBoard;
+    // First time: the vehicle nearest the middle of the board, or the
+    // largest button (Play, Continue) when there is no board.
+    Vector2 middle{};
+    int vehicles = 0;
+    for (const Target& t : targets)
+        if (t.onBoard) {
+            middle += t.rect.center();
+            ++vehicles;
+        }
+    if (vehicles > 0) middle = middle * (1.0f / static_cast<float>(vehicles));
+    const Target* best = nullptr;
+    float bestValue = std::numeric_limits<float>::max();
+    for (const Target& t : targets) {
+        const float value = t.onBoard ? Distance(t.rect.center(), middle) - 1e6f : -t.rect.width * t.rect.height;
+        if (value < bestValue) {
+            bestValue = value;
+            best = &t;
+        }
     }
+    Take(*best, false);
 }
 
 void KeyboardNavigator::PressBooster(Engine::Scene& scene, int number) {
@@ -293,12 +325,7 @@ void KeyboardNavigator::Update() {
     std::optional<Target> at = Find(targets);
     if (!at) return;
     if (direction) {
-        if (auto next = Next(targets, at->rect.center(), *direction)) {
-            current_ = targets[*next].object;
-            lastCenter_ = targets[*next].rect.center();
-            lastRect_ = targets[*next].rect;
-            lastOnBoard_ = targets[*next].onBoard;
-        }
+        if (auto next = Next(targets, at->rect.center(), *direction)) Take(targets[*next], false);
         return;
     }
     Input::InjectTap(at->press);
@@ -318,8 +345,9 @@ void KeyboardNavigator::LateUpdate() {
         if (highlight->activeSelf()) highlight->SetActive(false);
         return;
     }
-    lastCenter_ = at->rect.center();
+    // It follows what it stands on (a vehicle sliding, a button growing).
     lastRect_ = at->rect;
+    if (!stopGap_) anchor_ = at->rect.center();
     if (!highlight->activeSelf()) highlight->SetActive(true);
     const auto* canvas = highlight->GetComponent<Engine::UI::Canvas>();
     const float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1;

@@ -12,7 +12,8 @@
 // The highlight appears with the first key or button and goes away as soon
 // as the mouse or a finger is used. Only what a tap would reach can be
 // highlighted: a widget that is visible, can be pressed and is not covered
-// by another, a vehicle that the tap ray hits and no widget covers.
+// by another, a vehicle that the tap ray hits and no widget covers (but the
+// tutorial's tap area, which lets the tap through).
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,15 +69,20 @@ protected:
 private:
     std::optional<Target> Find(const std::vector<Target>& targets) const;
     void Choose(const std::vector<Target>& targets);
+    // `stopGap`: standing in until a target of the player's kind is back.
+    void Take(const Target& target, bool stopGap);
     void PressBooster(Engine::Scene& scene, int number);
     void Back(Engine::Scene& scene);
 
     int menuBackHandler_ = 0;  // Escape closes the developers' cheat menu first
     bool shown_ = false;
     Engine::Ref<Engine::GameObject> current_;
-    Engine::Vector2 lastCenter_{};
     Engine::UI::Rect lastRect_{};
-    bool lastOnBoard_ = false;
+    // Where the player's own choice stands, and its kind.
+    Engine::Vector2 anchor_{};
+    bool hasAnchor_ = false;
+    bool preferOnBoard_ = false;
+    bool stopGap_ = false;
     Engine::Ref<Engine::GameObject> highlight_;
     Engine::Ref<Engine::UI::RectTransform> ring_;
     std::vector<Engine::Ref<Engine::UI::Image>> ringImages_;
