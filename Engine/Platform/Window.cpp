@@ -42,9 +42,9 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     // smaller size asked for on the command line is kept, as a headless run
     // of that size would have it.
     SDL_SetWindowMinimumSize(window, std::min(width, kMinimumWidth), std::min(height, kMinimumHeight));
-    // Vsync where the driver offers it; without it the loop simply runs free.
-    SDL_GL_SetSwapInterval(1);
-    return std::unique_ptr<Window>(new Window(window, context));
+    std::unique_ptr<Window> opened(new Window(window, context));
+    opened->SetVsync(true);
+    return opened;
 }
 
 Window::~Window() {
@@ -64,6 +64,15 @@ Vector2Int Window::drawableSize() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     return {w, h};
+}
+
+bool Window::SetVsync(bool on) {
+    if (!on) {
+        SDL_GL_SetSwapInterval(0);
+        return false;
+    }
+    if (SDL_GL_SetSwapInterval(-1) != 0 && SDL_GL_SetSwapInterval(1) != 0) return false;
+    return SDL_GL_GetSwapInterval() != 0;
 }
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }

@@ -37,6 +37,11 @@ public:
     bool fullscreen() const;
     // The picture the desktop shows for the window (title bar, task switcher).
     void SetIcon(const Image& icon);
+    // Asks the driver to hold each swap to the display's refresh (adaptive
+    // where offered: a late frame shows at once instead of a whole refresh
+    // later) or to swap at once. Returns whether swaps now wait for the
+    // display; a driver that offers no vsync answers false.
+    bool SetVsync(bool on);
 
 private:
     Window(SDL_Window* window, void* context) : window_(window), context_(context) {}

@@ -824,4 +824,6 @@ bool GLRenderer::ReadPixels(Image& out) {
     return true;
 }
 
+void GLRenderer::FinishPixels() { glFinish(); }
+
 }  // namespace Engine

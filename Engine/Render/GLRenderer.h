@@ -22,6 +22,7 @@ public:
     ~GLRenderer() override;
 
     bool ReadPixels(Image& out) override;
+    void FinishPixels() override;
     bool headless() const override { return false; }
     // Samples per pixel actually in use (1 when multisampling is unavailable).
     int msaaSamples() const;

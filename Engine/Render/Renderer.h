@@ -32,6 +32,9 @@ public:
     // Reads the last frame back and writes it as PNG.
     bool SaveScreenshot(const std::string& path, std::string* error = nullptr);
     virtual bool headless() const = 0;
+    // Waits until the last frame's pixels are drawn (a backend that draws
+    // later, such as a GPU or a software rasteriser's threads).
+    virtual void FinishPixels() {}
 
 protected:
     virtual void Draw(const DrawList& list, const SpriteList& sprites, const RenderView& view,

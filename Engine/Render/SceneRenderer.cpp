@@ -80,8 +80,16 @@ void SceneRenderer::Render(Scene& scene) {
     }
     backend_->Render(&scene, view, &overlay_);
     if (!window_) return;
+    auto swap = [this] {
+        if (!holdSwap) {
+            window_->SwapBuffers();
+            return;
+        }
+        backend_->FinishPixels();
+        held_ = true;
+    };
     if (!timeSwap) {
-        window_->SwapBuffers();
+        swap();
         return;
     }
     auto ms = [](clockid_t clock) {
@@ -90,9 +98,15 @@ void SceneRenderer::Render(Scene& scene) {
         return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
     };
     const double wall = ms(CLOCK_MONOTONIC), cpu = ms(CLOCK_THREAD_CPUTIME_ID);
-    window_->SwapBuffers();
+    swap();
     lastSwapMs = ms(CLOCK_MONOTONIC) - wall;
     lastSwapCpuMs = ms(CLOCK_THREAD_CPUTIME_ID) - cpu;
+}
+
+void SceneRenderer::PresentHeld() {
+    if (!held_ || !window_) return;
+    held_ = false;
+    window_->SwapBuffers();
 }
 
 void SceneRenderer::AppendUi(const UI::UiDrawList& list, ScreenBatch& out) {

@@ -48,6 +48,12 @@ public:
     // software rasteriser: waiting for the pixels and copying them to the
     // window) from the drawing before it. Off, the swap is not timed.
     bool timeSwap = false;
+    // Without vsync the frame loop times the showing of frames itself: with
+    // `holdSwap` a frame is drawn to its last pixel (which the swap would
+    // otherwise wait for, timed as the swap) and kept back until
+    // PresentHeld, which the loop calls when the frame is due.
+    bool holdSwap = false;
+    void PresentHeld();
     double lastSwapMs = 0, lastSwapCpuMs = 0;  // wall and this thread's CPU
 
     // The renderer of the running game, or null.
@@ -55,6 +61,7 @@ public:
 
 private:
     RenderView MakeView(int w, int h) const;
+    bool held_ = false;
     std::unique_ptr<Renderer> backend_;
     UI::UiDrawList uiList_;
     ScreenBatch overlay_;

@@ -46,6 +46,17 @@ void ParseWindow(const std::string& text, int& width, int& height) {
     if (width < kMin || width > kMax || height < kMin || height > kMax) throw fail();
 }
 
+int ParseFps(const std::string& text) {
+    if (text == "unlimited") return 0;
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty() || value < 1 ||
+        value > CommandLine::kMaxFps)
+        throw BadValue("--fps: expected frames a second from 1 to " + std::to_string(CommandLine::kMaxFps) +
+                       " or 'unlimited', got '" + text + "'");
+    return value;
+}
+
 std::string OneLine(std::string text) {
     for (char& c : text)
         if (c == '\n' || c == '\r') c = ' ';
@@ -69,7 +80,7 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv) {
     CLI::App app{"Commute: tap the vehicles out, fill them with passengers, clear the board.", "commute"};
     app.allow_extras(true);  // unknown arguments are reported below, in our own words
 
-    std::string assets, saveDir, level, startLevel, seed, script, frames, screenshot, window;
+    std::string assets, saveDir, level, startLevel, seed, script, frames, screenshot, window, fps;
     app.add_flag("--headless", o.headless, "No window, null renderer and audio, fixed time step of 1/60 s");
     app.add_option("--assets", assets, "Where the assets live")->type_name("DIR");
     app.add_option("--save-dir", saveDir, "Where saved progress and the analytics log live")->type_name("DIR");
@@ -85,6 +96,8 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv) {
     app.set_version_flag("--version", std::string("commute ") + VersionString() + " (" + BuildDescription() + ")",
                          "Print the name and version, exit 0");
     app.add_flag("--dev", o.dev, "Developer mode: the cheat menu, the developer and capture keys");
+    app.add_option("--fps", fps, "Frames a second of a windowed run, 1 to 1000 or unlimited (default: the game's)")
+        ->type_name("N|unlimited");
 
     try {
         app.parse(argc, argv);
@@ -109,7 +122,7 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv) {
     const std::pair<const char*, const std::string*> values[] = {
         {"--assets", &assets}, {"--save-dir", &saveDir}, {"--level", &level}, {"--start-level", &startLevel},
         {"--seed", &seed}, {"--script", &script}, {"--frames", &frames}, {"--dump-state", &o.dumpState},
-        {"--screenshot", &screenshot}, {"--window", &window}};
+        {"--screenshot", &screenshot}, {"--window", &window}, {"--fps", &fps}};
     for (const auto& [option, value] : values) {
         const std::string& v = *value;
         if (v.size() > 1 && v[0] == '-' && (v[1] == '-' || std::isalpha(static_cast<unsigned char>(v[1]))))
@@ -142,6 +155,7 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv) {
         if (app.count("--seed")) o.seed = ParseWhole<uint64_t>("--seed", seed, 0);
         if (app.count("--frames")) o.frames = ParseWhole<int64_t>("--frames", frames, 0);
         if (app.count("--window")) ParseWindow(window, o.windowWidth, o.windowHeight);
+        if (app.count("--fps")) o.fps = ParseFps(fps);
     } catch (const BadValue& e) {
         return Error(e.what());
     }

@@ -19,6 +19,7 @@ struct CommandLineResult {
 class CommandLine {
 public:
     static constexpr int kUsageError = 2;
+    static constexpr int kMaxFps = 1000;
     static CommandLineResult Parse(int argc, const char* const* argv);
     // The same, without the program name in front.
     static CommandLineResult Parse(const std::vector<std::string>& args);

@@ -80,10 +80,10 @@ FrameTimeLog::FrameTimeLog(std::filesystem::path file) : file_(std::move(file)) 
 
 FrameTimeLog::~FrameTimeLog() {
     std::ofstream out(file_);
-    out << "frame,end_ms,wall_ms,render_ms,swap_ms,cpu_ms,render_cpu_ms,swap_cpu_ms,scene\n";
+    out << "frame,start_ms,end_ms,wall_ms,render_ms,swap_ms,cpu_ms,render_cpu_ms,swap_cpu_ms,scene\n";
     for (size_t i = 0; i < frames_.size(); ++i) {
         const Frame& f = frames_[i];
-        out << i << ',' << f.endMs << ',' << f.wallMs << ',' << f.renderMs << ',' << f.swapMs << ',' << f.cpuMs << ','
+        out << i << ',' << f.startMs << ',' << f.endMs << ',' << f.wallMs << ',' << f.renderMs << ',' << f.swapMs << ',' << f.cpuMs << ','
             << f.renderCpuMs << ',' << f.swapCpuMs << ',' << f.scene << '\n';
     }
     if (!out) std::cerr << "COMMUTE_FRAME_TIMES: cannot write '" << file_.string() << "'\n";
@@ -100,6 +100,7 @@ Engine::IRenderer* FrameTimeLog::Wrap(Engine::IRenderer* inner) {
 
 void FrameTimeLog::BeginFrame() {
     frameStartWall_ = Ms(CLOCK_MONOTONIC);
+    frameStartSinceProcessMs_ = MillisecondsSinceProcessStart();
     frameStartCpu_ = Ms(CLOCK_THREAD_CPUTIME_ID);
     if (renderer_) renderer_->wallMs = renderer_->cpuMs = renderer_->swapMs = renderer_->swapCpuMs = 0;
 }
@@ -107,6 +108,7 @@ void FrameTimeLog::BeginFrame() {
 void FrameTimeLog::EndFrame(const std::string& scene) {
     Frame f;
     f.wallMs = Ms(CLOCK_MONOTONIC) - frameStartWall_;
+    f.startMs = frameStartSinceProcessMs_;
     f.cpuMs = Ms(CLOCK_THREAD_CPUTIME_ID) - frameStartCpu_;
     f.endMs = MillisecondsSinceProcessStart();
     f.renderMs = renderer_ ? renderer_->wallMs : 0;
@@ -115,6 +117,10 @@ void FrameTimeLog::EndFrame(const std::string& scene) {
     f.swapCpuMs = renderer_ ? renderer_->swapCpuMs : 0;
     f.scene = scene;
     frames_.push_back(std::move(f));
+}
+
+void FrameTimeLog::Presented() {
+    if (!frames_.empty()) frames_.back().endMs = MillisecondsSinceProcessStart();
 }
 
 std::string FrameTimeLog::Summary() const {
@@ -134,13 +140,19 @@ std::string FrameTimeLog::Summary() const {
         }
     if (firstGame == frames_.size()) return s.str();
     s << "first frame of the game scene at " << frames_[firstGame].endMs << " ms (frame " << firstGame << ")\n";
-    std::vector<double> wall, cpu, update, renderCpu, submitCpu, swap;
+    std::vector<double> wall, cpu, update, renderCpu, submitCpu, swap, shown, started;
     const double from = frames_[firstGame].endMs + 1000.0;
-    double firstMs = 0, lastMs = 0;
+    double firstMs = 0, lastMs = 0, lastStartMs = 0;
     for (const Frame& f : frames_) {
         if (f.scene != "Game" || f.endMs < from) continue;
-        if (wall.empty()) firstMs = f.endMs;
+        if (wall.empty()) {
+            firstMs = f.endMs;
+        } else {
+            shown.push_back(f.endMs - lastMs);
+            started.push_back(f.startMs - lastStartMs);
+        }
         lastMs = f.endMs;
+        lastStartMs = f.startMs;
         wall.push_back(f.wallMs);
         cpu.push_back(f.cpuMs);
         update.push_back(f.wallMs - f.renderMs);
@@ -168,7 +180,18 @@ std::string FrameTimeLog::Summary() const {
       << "  update plus draw submission (CPU, everything but the swap): median " << Percentile(submitCpu, 0.5)
       << " ms, p99 " << Percentile(submitCpu, 0.99) << " ms\n"
       << "  buffer swap (wall): median " << Percentile(swap, 0.5) << " ms, p99 " << Percentile(swap, 0.99)
-      << " ms\n";
+      << " ms" << (vsync_ ? " (vsync)" : " (no vsync)") << "\n";
+    // Frame pacing: from one frame's start to the next (what the limiter
+    // holds) and from one frame on screen to the next (which also moves with
+    // the frame's own work); 17.5 ms is the mark for 60 frames a second.
+    auto intervals = [&s](const char* what, const std::vector<double>& v) {
+        const auto slow = std::count_if(v.begin(), v.end(), [](double ms) { return ms > 17.5; });
+        s << "  " << what << ": median " << Percentile(v, 0.5) << " ms, p99 " << Percentile(v, 0.99) << " ms, max "
+          << Percentile(v, 1.0) << " ms; " << slow << " of " << v.size() << " ("
+          << 100.0 * static_cast<double>(slow) / static_cast<double>(v.size()) << " %) over 17.5 ms\n";
+    };
+    intervals("intervals between frame starts", started);
+    intervals("intervals between frames on screen", shown);
     return s.str();
 }
 

@@ -36,6 +36,7 @@ public:
     static double MillisecondsSinceProcessStart();
 
     struct Frame {
+        double startMs;      // since process start, when the frame began (after the wait)
         double endMs;        // since process start, after the buffer swap
         double wallMs;       // the whole frame
         double renderMs;     // the render phase: gather, GL calls, swap
@@ -47,6 +48,12 @@ public:
     };
     const std::vector<Frame>& frames() const { return frames_; }
 
+    // The last frame reached the screen now (its swap was held back until
+    // its deadline).
+    void Presented();
+    // Whether the swaps wait for the display, for the summary.
+    void NoteVsync(bool on) { vsync_ = on; }
+
     // The summary written at exit.
     std::string Summary() const;
 
@@ -55,7 +62,8 @@ private:
     std::filesystem::path file_;
     std::unique_ptr<TimedRenderer> renderer_;
     std::vector<Frame> frames_;
-    double frameStartWall_ = 0, frameStartCpu_ = 0;
+    double frameStartWall_ = 0, frameStartCpu_ = 0, frameStartSinceProcessMs_ = 0;
+    bool vsync_ = false;
 };
 
 }  // namespace Commute

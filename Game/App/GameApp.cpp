@@ -14,6 +14,7 @@
 #include "Engine/Input/SdlInputBackend.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/FrameLoop.h"
+#include "Engine/Platform/FramePacer.h"
 #include "Engine/Platform/Letterbox.h"
 #include "Engine/Platform/LocalPublisherSdk.h"
 #include "Engine/Platform/Resources.h"
@@ -35,6 +36,7 @@
 #include "Game/App/FrameTimeLog.h"
 #include "Game/App/ScriptRunner.h"
 #include "Game/App/StateDump.h"
+#include "Game/Scenes/BootstrapScene.h"
 #include "Game/Scenes/ViewState.h"
 #include "Game/Scenes/GameScenes.h"
 #include "Game/Scripts/Cheats/DeveloperMode.h"
@@ -133,6 +135,14 @@ int GameApp::Run() {
     DeveloperMode::Set(options_.dev || SettingsFacade::Instance()->StartupSettings().DeveloperMode());
     // So does a broken level file given to play, with exit code 2.
     if (!GameScenes::PrepareContent(options_, std::cerr)) return kExitUsage;
+    // The start-up frame rate holds on every way in, also straight into a level.
+    int startupFramerate = 0;
+    try {
+        startupFramerate = BootstrapScene::TargetFramerate();
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return kExitFailure;
+    }
     if (!ResolveSaveDir(error)) {
         Say(error);
         return kExitUsage;
@@ -171,6 +181,7 @@ int GameApp::Run() {
 
     SdlSession sdl;
     std::unique_ptr<Engine::Window> window;
+    Engine::SceneRenderer* sceneRenderer = nullptr;
     // The renderer lives longer in this function than the window, but must
     // let go of its GL objects while the context is still there.
     struct DropRenderer {
@@ -209,7 +220,9 @@ int GameApp::Run() {
         try {
             auto gl = std::make_unique<Engine::GLRenderer>();
             if (DeveloperMode::IsOn()) cheatLayer.Attach(*window, *gl);
-            renderer = std::make_unique<Engine::SceneRenderer>(std::move(gl), window.get());
+            auto made = std::make_unique<Engine::SceneRenderer>(std::move(gl), window.get());
+            sceneRenderer = made.get();
+            renderer = std::move(made);
         } catch (const std::exception& e) {
             Say(e.what());
             return kExitFailure;
@@ -235,6 +248,7 @@ int GameApp::Run() {
     int exitCode = kExitOk;
     Engine::Time::Reset();
     Engine::Application::Reset();
+    Engine::Application::SetTargetFrameRate(startupFramerate);
     {
         Engine::Scene scene;
         Engine::SceneManager::LoadScene(firstScene);
@@ -258,6 +272,26 @@ int GameApp::Run() {
             }
             if (scripted) script.Advance();
         });
+
+        Engine::FramePacer pacer;
+        // The rate of the next frame: --fps first, else what the game asks
+        // for (it may change it while running), else the platform's default.
+        auto wantedRate = [&] {
+            if (options_.fps) return *options_.fps;
+            const int asked = Engine::Application::targetFrameRate();
+            return asked > 0 ? asked : kWindowedFrameRate;
+        };
+        auto applyRate = [&](int rate) {
+            pacer.SetRate(rate);
+            // Uncapped means uncapped: no waiting for the display either.
+            const bool vsync = window->SetVsync(rate != Engine::FramePacer::kUnlimited);
+            // Without vsync a frame reaches the screen when its swap is
+            // called, so the swap waits for the frame's deadline: frames
+            // then show at even steps however long each took to draw.
+            if (sceneRenderer) sceneRenderer->holdSwap = !vsync && rate != Engine::FramePacer::kUnlimited;
+            if (frameLog) frameLog->NoteVsync(vsync);
+        };
+        if (window) applyRate(wantedRate());
 
         const uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
         uint64_t last = SDL_GetPerformanceCounter();
@@ -295,13 +329,13 @@ int GameApp::Run() {
             // script's last action (--frames, when given, decides instead).
             if (scripted && options_.headless && !options_.frames && script.finished() && settleLeft-- <= 0) break;
             if (window) {
-                // Without vsync (a virtual display) the swap returns at once;
-                // hold the window to its frame rate instead of spinning.
-                double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / ticksPerSecond;
-                const int fps = Engine::Application::targetFrameRate() > 0 ? Engine::Application::targetFrameRate()
-                                                                          : kWindowedFrameRate;
-                double rest = 1.0 / fps - spent;
-                if (rest > 0.001) SDL_Delay(static_cast<uint32_t>(rest * 1000.0));
+                if (const int rate = wantedRate(); rate != pacer.rate()) applyRate(rate);
+                // Even with vsync the pacer holds the rate: a display faster
+                // than the rate asked for, or a driver whose swap does not
+                // really wait, would otherwise run free.
+                pacer.WaitUntil(pacer.Next(Engine::FramePacer::Clock::now()));
+                if (sceneRenderer) sceneRenderer->PresentHeld();
+                if (frameLog) frameLog->Presented();
             }
         }
 

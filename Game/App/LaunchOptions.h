@@ -19,6 +19,9 @@ struct LaunchOptions {
     std::optional<int64_t> frames;    // none: run until the window closes or the script ends
     std::string dumpState;            // empty: no dump; "-": standard output
     std::filesystem::path screenshotFile;
+    // Frames a second of a windowed run, overriding the game's own setting;
+    // 0: unlimited. Headless runs ignore it.
+    std::optional<int> fps;
     int windowWidth = 540;
     int windowHeight = 960;
     bool dev = false;                 // developer mode: the cheat menu and the developer keys

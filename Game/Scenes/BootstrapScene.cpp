@@ -1,5 +1,7 @@
 #include "Game/Scenes/BootstrapScene.h"
 
+#include <string>
+
 #include "Engine/Platform/JsonReader.h"
 #include "Engine/Platform/Resources.h"
 #include "Engine/Scene/Scene.h"
@@ -17,6 +19,24 @@ using Engine::GameObject;
 using Engine::JsonReader;
 
 namespace Commute {
+
+namespace {
+int ReadTargetFramerate(const JsonReader& app) {
+    const JsonReader rate = app["targetFramerate"];
+    const int fps = rate.Int();
+    if (fps > BootstrapScene::kMaxFramerate)
+        rate.Fail("frames a second from 1 to " + std::to_string(BootstrapScene::kMaxFramerate) +
+                  ", or 0 or less for the default");
+    return fps;
+}
+}  // namespace
+
+int BootstrapScene::TargetFramerate() {
+    const nlohmann::json doc = Engine::Resources::LoadJson(kSceneData);
+    const JsonReader data(doc, Engine::Resources::Path(kSceneData, ".json").string());
+    data.ExpectObject();
+    return ReadTargetFramerate(data["app"]);
+}
 
 void BootstrapScene::Build(Engine::Scene& scene) {
     GameScreens::Register();
@@ -48,7 +68,7 @@ void BootstrapScene::Build(Engine::Scene& scene) {
     const JsonReader app = data["app"];
     scene.Instantiate({"App", [&](GameObject& root) {
                            auto* a = root.AddComponent<AppManager>();
-                           a->_targetFramerate = app["targetFramerate"].Int();
+                           a->_targetFramerate = ReadTargetFramerate(app);
                            a->_gameEntrySceneName = app["gameEntrySceneName"].String();
                            a->_loadingScreenTime = app["loadingScreenTime"].Float();
                            a->_sceneTransitionController = controller;

@@ -18,6 +18,13 @@ public:
 
     // Throws Engine::ResourceError naming the file and the field.
     static void Build(Engine::Scene& scene);
+
+    // The frame rate the game asks for at start-up (`app.targetFramerate`):
+    // 1 to kMaxFramerate frames a second, or 0 or less for the platform's
+    // default. Read here for every way the game starts, also straight into a
+    // level, which never builds this scene. Throws like Build.
+    static constexpr int kMaxFramerate = 1000;
+    static int TargetFramerate();
 };
 
 }  // namespace Commute

@@ -34,7 +34,7 @@ TEST(CommandLineTest, EveryOptionReachesItsField) {
     auto r = CommandLine::Parse(Args{"--headless", "--assets", dir, "--save-dir", "/tmp/commute-save", "--level", file,
                                      "--start-level", "7", "--seed=18446744073709551615", "--script", "s.txt",
                                      "--frames", "0", "--dump-state", "-", "--screenshot", "shot.png", "--window",
-                                     "600x1000"});
+                                     "600x1000", "--fps", "144"});
     ASSERT_TRUE(r.options) << r.message;
     const auto& o = *r.options;
     EXPECT_TRUE(o.headless);
@@ -49,6 +49,16 @@ TEST(CommandLineTest, EveryOptionReachesItsField) {
     EXPECT_EQ(o.screenshotFile, "shot.png");
     EXPECT_EQ(o.windowWidth, 600);
     EXPECT_EQ(o.windowHeight, 1000);
+    EXPECT_EQ(o.fps, 144);
+}
+
+TEST(CommandLineTest, FpsTakesARateFromOneToAThousandOrUnlimited) {
+    EXPECT_FALSE(CommandLine::Parse(Args{}).options->fps);
+    for (auto [text, rate] : std::vector<std::pair<std::string, int>>{{"1", 1}, {"60", 60}, {"1000", 1000}, {"unlimited", 0}}) {
+        auto r = CommandLine::Parse(Args{"--fps", text});
+        ASSERT_TRUE(r.options) << r.message;
+        EXPECT_EQ(r.options->fps, rate) << text;
+    }
 }
 
 TEST(CommandLineTest, HelpGoesToStandardOutputAndExitsZero) {
@@ -92,6 +102,12 @@ TEST(CommandLineTest, BadCommandLinesGiveOneLineNamingTheProblem) {
         {{"--dump-state", "--headless"}, "--dump-state: expected a value, got the option '--headless'"},
         {{"--screenshot", "--window", "540x960"}, "--screenshot: expected a value, got the option '--window'"},
         {{"--save-dir", "-h"}, "--save-dir: expected a value, got the option '-h'"},
+        {{"--fps", "0"}, "--fps: expected frames a second from 1 to 1000 or 'unlimited', got '0'"},
+        {{"--fps", "1001"}, "--fps"},
+        {{"--fps", "-60"}, "--fps"},
+        {{"--fps", "60.5"}, "--fps"},
+        {{"--fps", "Unlimited"}, "--fps"},
+        {{"--fps"}, "--fps"},
     };
     for (const auto& c : cases) {
         std::string shown;
