@@ -9,6 +9,7 @@
 // components on its object. A body leaves when it moves out, and also when it
 // is disabled, deactivated or destroyed. A trigger that goes away itself
 // reports nothing; when it comes back it reports the bodies inside as entering.
+#include <cstdint>
 #include <vector>
 
 #include "Engine/Math/Math.h"
@@ -25,6 +26,19 @@ public:
     Vector3 size{1, 1, 1};
     bool isTrigger = false;
 
+private:
+    // What the kept box was made from, right next to the fields it is
+    // compared with: every query looks at these for every collider.
+    friend class PhysicsWorld;
+    struct Kept {
+        Vector3 center, size;
+        bool trigger = false;
+        bool valid = false;  // a box is kept
+        bool moved = false;  // something up the parent chain moved since
+    };
+    Kept kept_;
+
+public:
     // The box as it stands in the world now.
     OrientedBox worldBox() const;
     // The bodies inside this trigger as of the last trigger phase.
@@ -52,6 +66,26 @@ private:
 
     int slot_ = -1;                       // index in the world's list while registered
     std::vector<Ref<BoxCollider>> inside_;  // trigger only
+
+    // The world placement as of the last query, kept while nothing up the
+    // parent chain (which the collider watches, see Transform::AddWatchers)
+    // nor the box itself (kept_) has changed.
+    struct Cache {
+        Placement place;
+        OrientedBox box;
+        Vector3 lo, hi;  // the world-axis-aligned bounds, a little widened
+    };
+    Cache cache_;
+    // Where the world's grid holds it: the cells [x0, x1] x [z0, z1], or
+    // among the colliders too big for the grid.
+    struct GridPlace {
+        int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
+        bool wide = false;
+        bool held = false;
+    };
+    GridPlace grid_;
+    uint32_t seen_ = 0;     // the query that last looked at it
+    bool recheck_ = true;   // trigger: what it holds may have changed
 };
 
 }  // namespace Engine

@@ -64,7 +64,12 @@ void GameObject::SetParent(GameObject* newParent) {
     if (it == from.end()) return;
     std::unique_ptr<GameObject> self = std::move(*it);
     from.erase(it);
+    // What watches this subtree now watches under the new parent.
+    const int watchers = static_cast<int>(transform_.watchers_);
+    if (watchers && parent_) parent_->transform_.AddWatchers(-watchers);
     parent_ = newParent;
+    if (watchers && parent_) parent_->transform_.AddWatchers(watchers);
+    transform_.Touch();
     SiblingList().push_back(std::move(self));
     bool now = activeInHierarchy();
     if (was != now) scene_->SetHierarchyActive(this, now);

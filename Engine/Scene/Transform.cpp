@@ -1,8 +1,18 @@
 #include "Engine/Scene/Transform.h"
 
+#include <algorithm>
+
 #include "Engine/Scene/GameObject.h"
 
 namespace Engine {
+
+Transform::~Transform() {
+    if (listed_) moved_.erase(std::find(moved_.begin(), moved_.end(), this));
+}
+
+void Transform::AddWatchers(int delta) {
+    for (Transform* t = this; t; t = t->parent()) t->watchers_ = static_cast<uint32_t>(static_cast<int>(t->watchers_) + delta);
+}
 
 Matrix4x4 Transform::localToWorldMatrix() const {
     Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
@@ -18,6 +28,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(Vector3 world) {
     Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -28,6 +39,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion world) {
     Transform* p = parent();
     localRotation_ = p ? (Quaternion::Inverse(p->rotation()) * world).Normalized() : world.Normalized();
+    Touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -57,6 +69,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Vector3 ps = parent() ? parent()->lossyScale() : Vector3::one();
         auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
         localScale_ = {safeDiv(scale.x, ps.x), safeDiv(scale.y, ps.y), safeDiv(scale.z, ps.z)};
+        Touch();
     }
 }
 

@@ -2,7 +2,9 @@
 // Placement of a GameObject: local position, rotation and scale relative to
 // its parent, and the world placement derived from them. The hierarchy itself
 // (who owns whom) lives in GameObject; Transform is its geometric view.
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Math/Math.h"
 
@@ -19,13 +21,50 @@ public:
     GameObject& gameObject() const { return *owner_; }
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Touch();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q.Normalized();
+        Touch();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Touch();
+    }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) {
+        localRotation_ = Quaternion::Euler(degrees);
+        Touch();
+    }
+
+    // Watching: something below this transform (or on it) keeps a world
+    // placement it worked out, such as a collider's box. A watched
+    // transform whose local values or parent are set goes on a list of
+    // moved transforms until the watcher takes the list, so the watcher
+    // need not check every placement it keeps.
+    ~Transform();
+    uint32_t watchers() const { return watchers_; }
+    // `delta` more (or fewer) watchers on this transform and every one above it.
+    void AddWatchers(int delta);
+    // Hands the moved watched transforms to `take`, once each, and empties the list.
+    template <class Take>
+    static void TakeMoved(Take&& take) {
+        while (!moved_.empty()) {
+            Transform* t = moved_.back();
+            moved_.pop_back();
+            t->listed_ = false;
+            take(*t);
+        }
+    }
+    void Touch() {
+        if (watchers_ == 0 || listed_) return;
+        listed_ = true;
+        moved_.push_back(this);
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -66,7 +105,11 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
 
 private:
+    friend class GameObject;
+    static inline std::vector<Transform*> moved_;
     GameObject* owner_;
+    uint32_t watchers_ = 0;
+    bool listed_ = false;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
