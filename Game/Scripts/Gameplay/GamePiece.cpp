@@ -14,6 +14,7 @@
 #include "Engine/Tween/Tweens.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Scripts/Gameplay/BoardSounds.h"
+#include "Game/Scripts/Visuals/EmojiVisual.h"
 #include "Game/Scripts/Core/HapticManager.h"
 #include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Gameplay/BaseTray.h"
@@ -423,6 +424,8 @@ void GamePiece::RemovePiece() {
     HapticManager::Play(HapticTypes::Success);
     BoardSounds::Play(BoardSounds::Sound::Depart, gameObject());
     if (_completeConfetti) _completeConfetti->Play();
+    // A happy face where the full vehicle stood, gone with the level.
+    if (Level* level = Level::Instance.Get()) EmojiVisual::PopOver(gameObject(), level->gameObject());
     onBase = false;
     if (vehicleType == VehicleType::HELICOPTER || vehicleType == VehicleType::PLANE) {
         static constexpr const char* kPlane[] = {"PlaneTakeOff_01", "PlaneTakeOff_02", "PlaneTakeOff_03"};
