@@ -398,6 +398,7 @@ void GamePiece::RevertToCell() {
 void GamePiece::SwapCell(GridCell* _newTargetCell) {
     if (!_newTargetCell || removed) return;
     removed = true;
+    _hopping = true;
     const Vector3 from = transform().position();
     const Vector3 to = _newTargetCell->transform().position();
     const Vector3 d = to - from;
@@ -410,6 +411,7 @@ void GamePiece::SwapCell(GridCell* _newTargetCell) {
         EndMotion();
         HapticManager::Play(HapticTypes::Selection);
         removed = false;
+        _hopping = false;
         GridCell* cell = target.Get();
         if (cell) {
             _placedOn = cell;

@@ -107,6 +107,8 @@ public:
     // one: the vehicle has left the board by then.
     int _motions = 0;
     bool InMotion() const { return _motions > 0; }
+    // In the air between two cells in a swap: off its cell, but not gone.
+    bool _hopping = false;
     // A motion has ended: the board may have come to rest.
     void EndMotion();
 

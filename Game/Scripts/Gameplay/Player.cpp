@@ -224,6 +224,13 @@ void Player::HandleRelease() {
     if (!hit || hitObject != &tempObject->gameObject() || hit->removed || !canPress) return;
     thisGamePiece = hit;
     GamePiece* partner = PartnerOnBoard(hit);
+    if (partner && partner->_hopping) {
+        // The pair goes together once its partner has landed.
+        NoPathFeedback(hit);
+        partner->PlayAnim("GamePieceNoPath");
+        ReCheckAllPaths();
+        return;
+    }
     if (!partner) {
         BaseTray::BaseContent* slot = getFreeBase();
         if (slot && slot->baseTransform &&
@@ -263,7 +270,7 @@ void Player::SendPair(GamePiece* tapped, GamePiece* partner) {
 
 GamePiece* Player::PartnerOnBoard(GamePiece* piece) {
     GamePiece* partner = piece ? piece->_linkedPiece.Get() : nullptr;
-    return partner && !partner->removed ? partner : nullptr;
+    return partner && (!partner->removed || partner->_hopping) ? partner : nullptr;
 }
 
 std::pair<GamePiece*, GamePiece*> Player::PairOrder(GamePiece* tapped, GamePiece* partner) {

@@ -88,8 +88,9 @@ public:
     // look at it (an empty board is won; a spent budget or a board that no
     // tap can change any more is lost).
     void BoardChanged() { endCheckPending_ = true; }
-    // The partner of a linked vehicle while it still stands on the board: a
-    // vehicle whose partner has left is sent on its own.
+    // The partner of a linked vehicle while it is still on the board
+    // (standing, or hopping in a swap): a vehicle whose partner has left is
+    // sent on its own.
     static GamePiece* PartnerOnBoard(GamePiece* piece);
     // A full vehicle has departed; the last of the starting ones wins.
     void RemoveFull(GamePiece* fullPiece);

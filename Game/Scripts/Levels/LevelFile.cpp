@@ -240,7 +240,8 @@ LevelFile LevelFile::Parse(std::string_view text, const std::string& fileName) {
     }
     // No budget unless the file asks for one.
     L.moves = r.Int(root, "$", "moves", -1, -1, LevelFile::kMaxCount);
-    L.movesEnabled = r.Bool(root, "$", "movesEnabled", true);
+    // The counter shows by default exactly when there is a budget to count.
+    L.movesEnabled = r.Bool(root, "$", "movesEnabled", L.moves >= 0);
     L.movesUnlimited = r.Bool(root, "$", "movesUnlimited", false);
     L.unlockedBases = r.Int(root, "$", "unlockedBases", 5, 0, LevelFile::kMaxTrayBases);
     L.totalGoals = r.Int(root, "$", "totalGoals", 0, 0, LevelFile::kMaxCount);

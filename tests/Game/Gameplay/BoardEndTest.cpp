@@ -128,4 +128,23 @@ TEST(BoardEndTest, TheLoneVehicleOfABoosterSentPairIsBookedOnceAndLeavesAlone) {
     EXPECT_TRUE(L.Lost());
 }
 
+TEST(BoardEndTest, APairWaitsForAPartnerInTheMiddleOfASwap) {
+    Board L(R"({"rows": ["EEE"], "vehicles": [{"at": [0, 0], "type": "CAR", "color": "RED", "link": [1, 0]},
+        {"at": [1, 0], "type": "CAR", "color": "BLUE_DARK"}, {"at": [2, 0], "type": "CAR", "color": "PINK"}],
+        "queues": [{"passengers": ["RED", "RED", "RED"]}]})");
+    GamePiece* red = L.Vehicle(0, 0);
+    GamePiece* blue = L.Vehicle(1, 0);
+    GamePiece* pink = L.Vehicle(2, 0);
+    blue->SwapCell(L.Cell(2, 0));
+    pink->SwapCell(L.Cell(1, 0));
+    L.Tap(0, 0);
+    EXPECT_FALSE(red->removed);
+    EXPECT_EQ(L.parts.tray->OccupiedTrayCells(), 0);
+    L.Step(30);
+    L.TapAndSettle(0, 0);
+    EXPECT_TRUE(red->removed);
+    EXPECT_TRUE(blue->removed) << "landed, it leaves with its partner";
+    EXPECT_FALSE(pink->removed);
+}
+
 }  // namespace

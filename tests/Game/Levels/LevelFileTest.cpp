@@ -55,7 +55,8 @@ TEST(LevelFileTest, LeavesOutOptionalFieldsAtTheirDefaults) {
     EXPECT_EQ(L.name, "Level_003");
     EXPECT_EQ(L.type, LevelType::Common);
     EXPECT_EQ(L.moves, -1);  // no budget unless the file gives one
-    EXPECT_TRUE(L.movesEnabled);
+    EXPECT_FALSE(L.movesEnabled);  // and then no counter
+    EXPECT_TRUE(LevelFile::Parse(R"({"rows": ["E"], "moves": 8})", "x.json").movesEnabled);
     EXPECT_EQ(L.unlockedBases, 5);
     EXPECT_TRUE(L.vehicles.empty());
 }
