@@ -3,6 +3,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Tween/Ease.h"
+#include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
 #include "Game/Scenes/HudElements.h"
 #include "Game/Scenes/ScreenElements.h"
@@ -24,6 +25,11 @@
 #include "Game/Scripts/UI/UINoMovesBanner.h"
 #include "Game/Scripts/UI/UIMovesTracker.h"
 #include "Game/Scripts/UI/UIUpgrade.h"
+#include "Game/Scripts/UI/RestartButton.h"
+#include "Game/Scripts/UI/UIButtonSkin.h"
+#include "Game/Scripts/UI/UIControls.h"
+#include "Game/Scripts/UI/UIFlyText.h"
+#include "Game/Scripts/UI/UIProgress.h"
 #include "Game/Scripts/UI/UITrophyRoad.h"
 #include "Game/Scripts/UI/UIWinConfetti.h"
 #include "Game/Scripts/UI/UIWinScreen.h"
@@ -128,6 +134,28 @@ void GameScreens::Register() {
     });
     ScreenLayout::RegisterElement("UIMovesTracker", [](GameObject& node, const JsonReader& entry) {
         Animated(*HudElements::BuildMovesCounter(node, entry), entry);
+    });
+    ScreenLayout::RegisterElement("UIFlyText", [](GameObject& node, const JsonReader& entry) {
+        HudElements::BuildFlyText(node, entry);
+    });
+    AnimatedElement<RestartButton>("RestartButton");
+    ScreenLayout::RegisterAction("RestartButton.RestartLevel", [](GameObject& source) {
+        if (auto* button = source.GetComponentInParent<RestartButton>()) button->RestartLevel();
+    });
+    // {"class": "UIProgress", "slider": NAME}: the part with the slider.
+    ScreenLayout::RegisterElement("UIProgress", [](GameObject& node, const JsonReader& entry) {
+        auto* progress = node.AddComponent<UIProgress>();
+        progress->_slider = PartComponent<Engine::UI::Slider>(node, entry, "slider");
+    });
+    // {"class": "UIControls", "stick": NAME}: the part that becomes the stick.
+    ScreenLayout::RegisterElement("UIControls", [](GameObject& node, const JsonReader& entry) {
+        auto* controls = node.AddComponent<UIControls>();
+        const JsonReader stick = entry["stick"];
+        controls->_joystick = ScreenLayout::Part(node, stick.String(), stick).AddComponent<OnScreenStick>();
+    });
+    ScreenLayout::RegisterElement("UIButtonSkin", [](GameObject& node, const JsonReader&) { node.AddComponent<UIButtonSkin>(); });
+    ScreenLayout::RegisterAction("UIButtonSkin.OnBtnClick", [](GameObject& source) {
+        if (auto* skin = source.GetComponentInParent<UIButtonSkin>()) skin->OnBtnClick();
     });
     ScreenLayout::RegisterElement("UITrophyRoad", [](GameObject& node, const JsonReader& entry) {
         Animated(*HudElements::BuildTrophyStrip(node, entry), entry);

@@ -20,6 +20,7 @@
 #include "Game/Scripts/UI/MovesLeftTextHolder.h"
 #include "Game/Scripts/UI/TweenAnimated/FadeAnimation.h"
 #include "Game/Scripts/UI/TweenAnimated/ScaleAnimation.h"
+#include "Game/Scripts/UI/UIFlyText.h"
 #include "Game/Scripts/UI/UIGoalEntry.h"
 #include "Game/Scripts/UI/UIGoals.h"
 #include "Game/Scripts/UI/UILevelTitle.h"
@@ -239,6 +240,28 @@ FadeWithScaleConfiguration Step(float delay, float duration, float fromAlpha, fl
 }
 
 }  // namespace
+
+UIFlyText* HudElements::BuildFlyText(GameObject& node, const JsonReader& entry) {
+    auto* fly = node.AddComponent<UIFlyText>();
+    const std::string text = entry.Optional("text") ? entry["text"].String() : "Last free spot!";
+    GameObject* banner = UiKit::Box("Text", &node, Place::Fill());
+    Engine::UI::CanvasGroup* group = Group(*banner, 0);
+    UiKit::Card("Pill", banner, Place::Fill(), UiKit::kOrange, 60);
+    UiKit::Label("Caption", banner, Place::Fill(), text, 56, UiKit::kWhite);
+    auto* animator = banner->AddComponent<Engine::Animator>();
+    Engine::Ref<Engine::UI::CanvasGroup> g = group;
+    animator->BindChannel("alpha", [g](float a) {
+        if (Engine::UI::CanvasGroup* c = g.Get()) c->alpha = a;
+    });
+    // It rises a little way as it plays.
+    Engine::Ref<Engine::UI::RectTransform> r = banner->GetComponent<Engine::UI::RectTransform>();
+    animator->BindChannel("rise", [r](float t) {
+        if (Engine::UI::RectTransform* rect = r.Get()) rect->SetAnchoredPosition({0, 90 * t});
+    });
+    animator->SetController(Controller("Animations/FlyText"));
+    fly->_animator = animator;
+    return fly;
+}
 
 UITrophyRoad* HudElements::BuildTrophyStrip(GameObject& node, const JsonReader& entry) {
     HudIcons::Register();

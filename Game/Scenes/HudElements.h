@@ -9,10 +9,12 @@
 //                    "bands": [{"movesLeft": 3, "color": "#rrggbb"}, ...]}
 //   UIGoals:        {"rows": 3, "textFormat": "{0}/{1}"}
 //   UITrophyRoad:   {"points": 4} (ordinary points before the trophy)
+//   UIFlyText:      {"text": "Last free spot!"}
 namespace Engine {
 class GameObject;
 class JsonReader;
 }
+class UIFlyText;
 class UIGoals;
 class UILevelTitle;
 class UIMovesTracker;
@@ -25,6 +27,7 @@ public:
     static UILevelTitle* BuildLevelTitle(Engine::GameObject& node, const Engine::JsonReader& entry);
     static UIMovesTracker* BuildMovesCounter(Engine::GameObject& node, const Engine::JsonReader& entry);
     static UIGoals* BuildGoalsPanel(Engine::GameObject& node, const Engine::JsonReader& entry);
+    static UIFlyText* BuildFlyText(Engine::GameObject& node, const Engine::JsonReader& entry);
     static UITrophyRoad* BuildTrophyStrip(Engine::GameObject& node, const Engine::JsonReader& entry);
 };
 

@@ -12,6 +12,7 @@
 #include "Game/Scripts/Gameplay/GamePiece.h"
 #include "Game/Scripts/Gameplay/Player.h"
 #include "Game/Scripts/Gameplay/TrayCell.h"
+#include "Game/Scripts/UI/UIFlyText.h"
 
 using Engine::Vector3;
 
@@ -69,6 +70,7 @@ void BaseTray::WatchLastBase() {
     if (!oneLeft) return;
     BoardSounds::Play(BoardSounds::Sound::TrayFull, gameObject());
     HapticManager::Play(HapticTypes::Warning);
+    if (UIFlyText* text = UIFlyText::Instance.Get()) text->Play();
 }
 
 void BaseTray::CheckFill() {

@@ -1,0 +1,8 @@
+#pragma once
+// The round restart button of play: its click starts the current level again.
+#include "Game/Scripts/UI/TweenAnimated/TweenAnimatedUIElement.h"
+
+class RestartButton : public TweenAnimatedUIElement {
+public:
+    void RestartLevel();
+};

@@ -1,0 +1,16 @@
+#include "Game/Scripts/UI/UIFlyText.h"
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Scene/GameObject.h"
+
+void UIFlyText::Show() {
+    UIElement::Show();
+    if (Engine::Animator* a = _animator.Get()) a->gameObject().SetActive(false);
+}
+
+void UIFlyText::Play() {
+    Engine::Animator* a = _animator.Get();
+    if (!a) return;
+    if (!a->gameObject().activeInHierarchy()) a->gameObject().SetActive(true);
+    a->Play(kState, 0, 0);
+}
