@@ -1,10 +1,11 @@
 #pragma once
 // Proves a level winnable before it ships, playing the game's own rules on a
 // SolverBoard (a tap on a settled board, boosters never used). The search is
-// breadth first over distinct positions in a Zobrist-hashed transposition
-// table, so the first win it meets is a true minimum of taps. On request it
-// explores every reachable position and works out the figures a designer
-// judges a level by.
+// best first over distinct positions in a Zobrist-hashed transposition table,
+// ordered by taps made plus a bound on the taps still needed that never
+// overestimates, so the first win it takes is a true minimum of taps. On
+// request it explores every reachable position breadth first and works out
+// the figures a designer judges a level by.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
