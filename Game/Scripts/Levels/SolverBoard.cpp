@@ -126,6 +126,11 @@ SolverBoard::SolverBoard(const LevelFile& level, const VehicleModels& models, co
 
     small_ = cells_.size() <= 64 && breakingCount_ <= 64;
     if (small_) {
+        for (const Cell& c : cells_) {
+            uint64_t bits = 0;
+            for (int n : c.neighbours) bits |= uint64_t{1} << n;
+            neighbourBits_.push_back(bits);
+        }
         reachCache_.resize(1 << 14);
         routeCache_.resize(1 << 15);
     }
@@ -194,29 +199,27 @@ uint64_t SolverBoard::BlockedMask(const Work& w) const {
     return mask;
 }
 
-void SolverBoard::Reach(const Work& w, std::vector<uint8_t>& reach) const {
+uint64_t SolverBoard::ReachBits(uint64_t blocked) const {
     // Many positions differ only in the tray and the queues: on boards of up
     // to 64 cells the answer is kept by which cells are blocked.
-    if (small_) {
-        const uint64_t mask = w.blocked;
-        ReachEntry& e = reachCache_[Mix(mask) & (reachCache_.size() - 1)];
-        if (e.filled && e.blocked == mask) {
-            reach.resize(cells_.size());
-            for (size_t c = 0; c < cells_.size(); ++c) reach[c] = (e.reach >> c) & 1;
-            return;
-        }
-        Flood(w, reach);
-        e.filled = true;
-        e.blocked = mask;
-        e.reach = 0;
-        for (size_t c = 0; c < cells_.size(); ++c)
-            if (reach[c]) e.reach |= uint64_t{1} << c;
-        return;
+    ReachEntry& e = reachCache_[Mix(blocked) & (reachCache_.size() - 1)];
+    if (e.filled && e.blocked == blocked) return e.reach;
+    uint64_t reach = 0, frontier = 0;
+    for (int c = 0; c < CellCount(); ++c)
+        if (cells_[static_cast<size_t>(c)].exit && !((blocked >> c) & 1)) frontier |= uint64_t{1} << c;
+    while (frontier) {
+        reach |= frontier;
+        uint64_t grown = 0;
+        for (uint64_t f = frontier; f; f &= f - 1) grown |= neighbourBits_[static_cast<size_t>(__builtin_ctzll(f))];
+        frontier = grown & ~blocked & ~reach;
     }
-    Flood(w, reach);
+    e.filled = true;
+    e.blocked = blocked;
+    e.reach = reach;
+    return reach;
 }
 
-void SolverBoard::Flood(const Work& w, std::vector<uint8_t>& reach) const {
+void SolverBoard::Reach(const Work& w, std::vector<uint8_t>& reach) const {
     reach.assign(cells_.size(), 0);
     queue_.clear();
     for (int c = 0; c < CellCount(); ++c)
@@ -238,6 +241,10 @@ bool SolverBoard::WayOut(const Work&, int cell, const std::vector<uint8_t>& reac
     for (int n : cells_[static_cast<size_t>(cell)].neighbours)
         if (reach[static_cast<size_t>(n)]) return true;
     return false;
+}
+
+bool SolverBoard::WayOut(int cell, uint64_t reach) const {
+    return cells_[static_cast<size_t>(cell)].exit || (neighbourBits_[static_cast<size_t>(cell)] & reach) != 0;
 }
 
 bool SolverBoard::PathTo(const Work& w, int cell, int slot, std::vector<int>& path) const {
@@ -275,6 +282,14 @@ bool SolverBoard::PairCanGo(Work& w, int cell, int& first, int& second) const {
     const int a = FreeSlot(w, -1);
     const int b = a >= 0 ? FreeSlot(w, a) : -1;
     if (b < 0 || !ColumnClear(w, first) || !ColumnClear(w, second)) return false;
+    if (small_) {
+        // The second looks for its way once the first has left its cell.
+        const int stack = cells_[static_cast<size_t>(first)].stack;
+        const bool refilled = w.left[static_cast<size_t>(stack)] + 1u < stacks_[static_cast<size_t>(stack)].size();
+        const uint64_t after = refilled ? w.blocked : w.blocked & ~(uint64_t{1} << first);
+        return BoardRules::CanSendPair(WayOut(first, ReachBits(w.blocked)), WayOut(second, ReachBits(after)), true,
+                                       FreeSlots(w));
+    }
     if (!PathTo(w, first, a, path_)) return false;
     // The second searches once the first has left: its cell is free then,
     // unless its tunnel puts the next vehicle there.
@@ -296,14 +311,19 @@ void SolverBoard::Taps(const uint8_t* position, std::vector<int>& out) const {
     tappedCopy_.assign(position, position + size_);
     const int free = FreeSlots(w);
     if (free == 0) return;
-    Reach(w, reach_);
+    uint64_t reach = 0;
+    if (small_)
+        reach = ReachBits(w.blocked);
+    else
+        Reach(w, reach_);
     for (size_t s = 0; s < stacks_.size(); ++s) {
         const int v = CurrentOf(w, static_cast<int>(s));
         if (v < 0) continue;
         const int cell = stackCell_[s];
         const int partner = vehicles_[static_cast<size_t>(v)].partner;
         if (partner < 0) {
-            if (BoardRules::CanSend(WayOut(w, cell, reach_), free)) out.push_back(cell);
+            const bool way = small_ ? WayOut(cell, reach) : WayOut(w, cell, reach_);
+            if (BoardRules::CanSend(way, free)) out.push_back(cell);
             continue;
         }
         // One tap per pair, at the partner standing first in cell order.
@@ -386,10 +406,6 @@ uint64_t SolverBoard::Play(const uint8_t* position, uint64_t hash, int cell, uin
         w = tapped_;
     else
         Unpack(position, w);
-    auto breakAlong = [&](const std::vector<int>& path) {
-        for (int c : BoardRules::CellsBrokenBy(path, [&](int n) { return cells_[static_cast<size_t>(n)].breaking >= 0; }))
-            w.broken[static_cast<size_t>(cells_[static_cast<size_t>(c)].breaking)] = 1;
-    };
     parked_.assign(w.tray.size(), 1);
     const int v = w.occupant[static_cast<size_t>(cell)];
     if (vehicles_[static_cast<size_t>(v)].partner < 0) {
@@ -404,15 +420,21 @@ uint64_t SolverBoard::Play(const uint8_t* position, uint64_t hash, int cell, uin
         w.tray[static_cast<size_t>(slot)] = Slot{v, 0};
         if (SomeoneWaitsFor(w, v)) Board(w, parked_);
     } else {
-        int first = -1, second = -1;
-        PairCanGo(w, cell, first, second);  // leaves both routes in path_ and secondPath_
+        // The right-hand vehicle goes first; on equal x the tapped one.
+        const int partner = vehicles_[static_cast<size_t>(v)].partner;
+        int first = cell, second = stackCell_[static_cast<size_t>(vehicles_[static_cast<size_t>(partner)].stack)];
+        if (cells_[static_cast<size_t>(second)].at.x > cells_[static_cast<size_t>(first)].at.x) std::swap(first, second);
         const int a = FreeSlot(w, -1), b = FreeSlot(w, a);
         const int fv = w.occupant[static_cast<size_t>(first)], sv = w.occupant[static_cast<size_t>(second)];
+        // The second's route is found once the first has left its cell, and
+        // both are on their way before either route breaks anything.
+        uint64_t breaks = breakingCount_ > 0 ? RouteBreaks(w, first, a) : 0;
         Leave(w, first);
+        if (small_) w.blocked = BlockedMask(w);
+        if (breakingCount_ > 0) breaks |= RouteBreaks(w, second, b);
         Leave(w, second);
-        // Both are on their way before either cell breaks.
-        breakAlong(path_);
-        breakAlong(secondPath_);
+        for (int k = 0; breaks; ++k, breaks >>= 1)
+            if (breaks & 1) w.broken[static_cast<size_t>(k)] = 1;
         w.tray[static_cast<size_t>(a)] = Slot{fv, 0};
         w.tray[static_cast<size_t>(b)] = Slot{sv, 0};
         const bool firstParksFirst = BoardRules::ParksBefore(vehicles_[static_cast<size_t>(fv)].driveTime,

@@ -109,7 +109,9 @@ private:
     bool Blocked(const Work& w, int cell) const;
     // Marks the cells from which an exit can be reached over free cells.
     void Reach(const Work& w, std::vector<uint8_t>& reach) const;
-    void Flood(const Work& w, std::vector<uint8_t>& reach) const;
+    // The same as bits, given the blocked cells (boards of up to 64 cells).
+    uint64_t ReachBits(uint64_t blocked) const;
+    bool WayOut(int cell, uint64_t reach) const;
     uint64_t BlockedMask(const Work& w) const;
     // The breaking cells (by number) the drive from `cell` to base `slot` crosses.
     uint64_t RouteBreaks(const Work& w, int cell, int slot) const;
@@ -152,6 +154,7 @@ private:
         uint64_t blocked = 0, breaks = 0;
     };
     bool small_ = false;
+    std::vector<uint64_t> neighbourBits_;
     mutable std::vector<ReachEntry> reachCache_;
     mutable std::vector<RouteEntry> routeCache_;
     mutable Work work_, tapped_;
