@@ -158,11 +158,16 @@ void CheatScene::Build(Engine::Scene& scene, std::optional<JsonReader> capture) 
                                if (EzCheats* c = EzCheats::Instance.Get()) c->Lose();
                            });
 
-                           // The open menu: a dim that takes every tap, the panel over it.
+                           // The open menu takes every tap, over the whole screen; what it
+                           // shows is one outlined panel. A software rasteriser pays for
+                           // every pixel laid over the game, so there is no dim and no shadow.
                            GameObject* menu = UiKit::Box("CheatsMenu", &root, Place::Fill());
-                           UiKit::Fill(UiKit::Box("Dim", menu, Place::Fill()), Engine::Color::Hex(0x1f1d55, 0.35f), 0, true);
+                           UiKit::Fill(UiKit::Box("Catcher", menu, Place::Fill()), Engine::Color::clear(), 0, true);
                            GameObject* panel =
-                               UiKit::Card("CheatsPanel", menu, {{0, 1}, {1, 1}, {0, -300}, {-60, 1320}, {0.5f, 1}});
+                               UiKit::Box("CheatsPanel", menu, {{0, 1}, {1, 1}, {0, -300}, {-60, 1320}, {0.5f, 1}});
+                           Engine::UI::Image* face = UiKit::Fill(panel, UiKit::kWhite, 48, true);
+                           face->outlineColor = Engine::Color::Hex(0xc5cce0);
+                           face->outlineWidth = 5;
                            UiKit::Label("Title", panel, {{0, 1}, {1, 1}, {44, -20}, {-88, 90}, {0.5f, 1}}, "Cheats", 54,
                                         UiKit::kInk, true, Engine::UI::TextAnchor::MiddleLeft);
                            cheats->_closeButton = RoundButton(

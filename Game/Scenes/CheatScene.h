@@ -1,9 +1,9 @@
 #pragma once
 // The developers' objects of the game scene, built only in developer mode:
 // the cheat menu's open button (CheatsOpenButton), the menu's screen part
-// (a dim, the panel and CheatsCloseButton), the win and lose buttons, the
-// frame-rate counter, the two tap cursors, the menu's content, and the
-// capture tools from the scene data:
+// (a catcher of every tap, the panel and CheatsCloseButton), the win and
+// lose buttons, the frame-rate counter, the two tap cursors, the menu's
+// content, and the capture tools from the scene data:
 //   "capture": {"viewpoints": [{"position": [x, y, z], "euler": [x, y, z]}, ...],
 //               "hotkeys": [{"key": "W", "action": "EzCheats.Win"}, ...],
 //               "vfx": {"position": [x, y, z]}}            (all optional)
