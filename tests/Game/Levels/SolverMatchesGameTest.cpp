@@ -1,5 +1,6 @@
-// The solver's board against the real game, headless: every shipped level,
-// 50 seeded random sequences of taps the solver calls possible, each played
+// The solver's board against the real game, headless: every shipped level
+// and a set of small boards that end in every way, 50 seeded random
+// sequences of taps the solver calls possible, each played
 // in the game (through the pointer, the camera ray and the physics, waiting
 // for the board to settle) and in the solver's model. After every tap both
 // must agree on the vehicles that have left their cells, the tray slot by
@@ -15,6 +16,7 @@
 
 #include "Engine/Input/Input.h"
 #include "Engine/Input/ScriptedInputBackend.h"
+#include "Engine/Scene/GameObject.h"
 #include "Game/Scenes/BoardScene.h"
 #include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Core/PlayerPrefsManager.h"
@@ -36,10 +38,12 @@ namespace fs = std::filesystem;
 
 const fs::path kAssets = COMMUTE_DEFAULT_ASSETS;
 
-// Where each shipped level stands in the catalogue: its saved index.
+// A level file and the saved index it is played at (a shipped level's
+// place in the catalogue).
 struct Shipped {
     const char* name;
     int index;
+    bool fixture = false;  // from tests/fixtures/levels rather than the shipped levels
 };
 
 std::string Join(const std::vector<std::string>& items) {
@@ -57,8 +61,12 @@ struct GameRun : TestSupport::SceneFixture {
     GameRun(const LevelFile& level, const BoardLayout& layout, int index) : file(level) {
         PlayerPrefsManager::SetLevelIndex(index);
         Engine::Input::SetBackend(&pointer);
+        // The moves counter of the game scene, which the board scene leaves out.
+        moves = Engine::GameObject::Create("Moves")->AddComponent<MovesTracker>();
         parts = Commute::BoardScene::Build(file, kAssets);
         Step();
+        // As the game scene does once the level is in play.
+        moves->InitForLevel(file.moves, file.movesEnabled, file.movesUnlimited);
         // Every vehicle by where it starts: its cell, and the tunnel behind it.
         for (const auto& v : file.vehicles) {
             GridCell* cell = LevelBuilder::FindCell(*parts.level, v.at);
@@ -121,8 +129,7 @@ struct GameRun : TestSupport::SceneFixture {
         const Player* player = parts.player;
         for (size_t q = 0; q < player->_playingLines.size(); ++q)
             v.fronts.push_back(queueSizes[q] - static_cast<int>(player->_playingLines[q]->_linedPieces.size()));
-        const MovesTracker* moves = MovesTracker::Instance.Get();
-        v.movesLeft = moves ? moves->MovesLeft() : -1;
+        v.movesLeft = moves->MovesLeft();
         const Level* level = Level::Instance.Get();
         v.outcome = !level || !level->_levelEnded ? SolverBoard::Outcome::Playing
                     : level->CompleteWithVictory() ? SolverBoard::Outcome::Won
@@ -132,6 +139,7 @@ struct GameRun : TestSupport::SceneFixture {
 
     // Thirty seconds of play.
     static constexpr int kSettleFrames = 1800;
+    MovesTracker* moves = nullptr;
     LevelFile file;
     Engine::ScriptedInputBackend pointer;
     Commute::BoardScene::Parts parts;
@@ -164,7 +172,8 @@ class SolverMatchesGame : public ::testing::TestWithParam<Shipped> {};
 
 TEST_P(SolverMatchesGame, OnFiftySeededRandomPlays) {
     const Shipped& shipped = GetParam();
-    const LevelFile level = LevelFile::Load(kAssets / "Levels" / (std::string(shipped.name) + ".json"));
+    const fs::path dir = shipped.fixture ? fs::path(COMMUTE_FIXTURES_DIR) / "levels" : kAssets / "Levels";
+    const LevelFile level = LevelFile::Load(dir / (std::string(shipped.name) + ".json"));
     const VehicleModels models = VehicleModels::Load(kAssets / "Vehicles.json");
     const BoardLayout layout = BoardLayout::Load(kAssets / "Scenes" / "Game.json");
     const SolverBoard board(level, models, layout.tray,
@@ -205,6 +214,17 @@ INSTANTIATE_TEST_SUITE_P(Shipped, SolverMatchesGame,
                                            Shipped{"Level_04", 6}, Shipped{"Level_05", 7}, Shipped{"Level_06", 8},
                                            Shipped{"Level_07", 9}, Shipped{"Level_08", 10}, Shipped{"Level_09", 11},
                                            Shipped{"Level_10", 12}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Small boards that end in every way: budgets, pairs, tunnels, breaking
+// cells, full trays, boards that get stuck.
+INSTANTIATE_TEST_SUITE_P(Fixtures, SolverMatchesGame,
+                         ::testing::Values(Shipped{"budget", 0, true}, Shipped{"budget_pair", 0, true},
+                                           Shipped{"breaking", 0, true}, Shipped{"pairs", 0, true},
+                                           Shipped{"tunnel", 0, true}, Shipped{"stuck_two_colour", 0, true},
+                                           Shipped{"lose", 0, true}, Shipped{"pair_one_base", 0, true},
+                                           Shipped{"pair_walled", 0, true}, Shipped{"full_tray", 0, true},
+                                           Shipped{"sends", 5, true}, Shipped{"reveal", 13, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
