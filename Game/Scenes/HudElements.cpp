@@ -105,6 +105,19 @@ UILevelTitle* HudElements::BuildLevelTitle(GameObject& node, const JsonReader& e
     UiKit::Fill(UiKit::Box("Gloss", back, {{0, 0.5f}, {1, 1}, {0, -6}, {-40, -12}, {0.5f, 0.5f}}),
                 Color::Hex(0xffffff, 0.2f), 24);
     title->_titleText = UiKit::Label("Title", &node, Place::Fill(), "", 50, UiKit::kWhite);
+    // Bonus and boss levels wear a gold badge on top of the banner.
+    HudIcons::Register();
+    GameObject* marks = UiKit::Box("SpecialMarks", &node, Place::Fill());
+    GameObject* badge = UiKit::Box("Badge", marks, Place::At({0.5f, 1}, {0, 0}, {80, 80}));
+    badge->GetComponent<Engine::UI::RectTransform>()->SetPivot({0.5f, 0.35f});
+    Engine::UI::Image* disc = UiKit::Fill(badge, UiKit::kCoin, 40);
+    disc->outlineColor = UiKit::kWhite;
+    disc->outlineWidth = 6;
+    title->_specialMarkIcons.emplace_back(UiKit::Fill(UiKit::Box("Icon", badge, Place::Center({}, {56, 56})), UiKit::kWhite, 0));
+    marks->SetActive(false);
+    title->_specialMarks = marks;
+    title->_bonusMark = HudIcons::kStar;
+    title->_bossMark = HudIcons::kCrown;
     return title;
 }
 
@@ -165,10 +178,11 @@ UIMovesTracker* HudElements::BuildMovesCounter(GameObject& node, const JsonReade
     warning->SetActive(false);
     counter->_backForLowMovesLeft = back;
 
-    UiKit::Card("Card", shaker, Place::Fill(), UiKit::kWhite, 56);
-    GameObject* title = UiKit::Box("Title", shaker, {{0, 1}, {1, 1}, {0, -8}, {0, 50}, {0.5f, 1}});
+    // The card goes with its title when the count has turned into coins.
+    GameObject* title = UiKit::Box("Title", shaker, Place::Fill());
     counter->_titleTextCg = Group(*title);
-    UiKit::Label("Caption", title, Place::Fill(), "MOVES", 36, UiKit::kInkSoft);
+    UiKit::Card("Card", title, Place::Fill(), UiKit::kWhite, 56);
+    UiKit::Label("Caption", title, {{0, 1}, {1, 1}, {0, -8}, {0, 50}, {0.5f, 1}}, "MOVES", 36, UiKit::kInkSoft);
     GameObject* number = UiKit::Box("MovesLeft", shaker, Place::Center({0, -22}, {220, 100}));
     NumberInto(*number);
     counter->_movesLeft = number->GetComponent<MovesLeftTextHolder>();

@@ -1,6 +1,7 @@
 #include "Game/Scripts/UI/HudIcons.h"
 
 #include <algorithm>
+#include <cmath>
 
 using Engine::Color;
 using Engine::Vector2;
@@ -49,6 +50,30 @@ float Trophy(Vector2 p) {
     return std::min({bowl, rim, handles, stem, foot});
 }
 
+float Crown(Vector2 p) {
+    const float band = P::RoundedBox(p, {0.5f, 0.7f}, {0.32f, 0.09f}, 0.03f);
+    const float spikes = std::min({P::Triangle(p, {0.18f, 0.66f}, {0.24f, 0.3f}, {0.4f, 0.66f}),
+                                   P::Triangle(p, {0.34f, 0.66f}, {0.5f, 0.22f}, {0.66f, 0.66f}),
+                                   P::Triangle(p, {0.6f, 0.66f}, {0.76f, 0.3f}, {0.82f, 0.66f})});
+    const float gems = std::min({P::Circle(p, {0.24f, 0.28f}, 0.055f), P::Circle(p, {0.5f, 0.2f}, 0.06f),
+                                 P::Circle(p, {0.76f, 0.28f}, 0.055f)});
+    return std::min({band, spikes - 0.015f, gems});
+}
+
+float Star(Vector2 p) {
+    // Five points: a triangle from the centre to each tip, widened.
+    float d = 1e9f;
+    for (int i = 0; i < 5; ++i) {
+        const float a = -1.5708f + static_cast<float>(i) * 1.2566f;
+        const float l = a - 0.45f, r = a + 0.45f;
+        const Vector2 c{0.5f, 0.53f};
+        d = std::min(d, P::Triangle(p, {c.x + 0.4f * std::cos(a), c.y + 0.4f * std::sin(a)},
+                                    {c.x + 0.16f * std::cos(l), c.y + 0.16f * std::sin(l)},
+                                    {c.x + 0.16f * std::cos(r), c.y + 0.16f * std::sin(r)}));
+    }
+    return std::min(d, P::Circle(p, {0.5f, 0.53f}, 0.17f)) - 0.01f;
+}
+
 void CrackedTile(P& painter) {
     Draw(painter, [](Vector2 p) { return P::RoundedBox(p, {0.5f, 0.5f}, {0.34f, 0.34f}, 0.08f); });
     // The crack runs across the tile in a zigzag.
@@ -62,7 +87,7 @@ void CrackedTile(P& painter) {
 }  // namespace
 
 const std::vector<std::string>& HudIcons::Names() {
-    static const std::vector<std::string> names{kGoalType1, kGoalType2, kGoalType3, kInfinity, kTick, kTrophy};
+    static const std::vector<std::string> names{kGoalType1, kGoalType2, kGoalType3, kInfinity, kTick, kTrophy, kCrown, kStar};
     return names;
 }
 
@@ -74,6 +99,8 @@ IconPainter HudIcons::Paint(std::string_view name, int size) {
     if (name == kInfinity) Draw(painter, Infinity);
     if (name == kTick) Draw(painter, Tick);
     if (name == kTrophy) Draw(painter, Trophy);
+    if (name == kCrown) Draw(painter, Crown);
+    if (name == kStar) Draw(painter, Star);
     return painter;
 }
 

@@ -1,5 +1,6 @@
 #include "Game/Scripts/UI/UILevelTitle.h"
 
+#include "Engine/Scene/GameObject.h"
 #include "Game/Scripts/Common/TextFormat.h"
 #include "Game/Scripts/Core/LevelsContainer.h"
 #include "Game/Scripts/Core/PlayerPrefsManager.h"
@@ -16,6 +17,12 @@ void UILevelTitle::Show() {
     const LevelsContainer* levels = LevelsContainer::Instance.Get();
     const int lvl = PlayerPrefsManager::LevelIndex();
     const LevelType kind = levels ? levels->TypeAt(lvl) : LevelType::Common;
+    if (Engine::GameObject* marks = _specialMarks.Get()) {
+        const bool special = kind == LevelType::Boss || kind == LevelType::Bonus;
+        marks->SetActive(special);
+        for (const auto& ref : _specialMarkIcons)
+            if (Engine::UI::Image* icon = ref.Get()) icon->sprite = kind == LevelType::Boss ? _bossMark : _bonusMark;
+    }
     switch (kind) {
         case LevelType::Tutorial:
             Paint("TUTORIAL", _textColor, _backColor);

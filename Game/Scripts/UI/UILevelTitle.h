@@ -3,6 +3,7 @@
 // Level" in their own colours. On a tutorial level it reads "TUTORIAL" but
 // does not come in by itself: it shows only if it already was.
 #include <string>
+#include <vector>
 
 #include "Engine/Math/Math.h"
 #include "Engine/Scene/Object.h"
@@ -24,6 +25,11 @@ public:
     Engine::Color _bossTextColor = Engine::Color::white();
     Engine::Color _bossBackColor = Engine::Color::Hex(0xe23a4e);
     std::string _bossLevelText = "Boss Level";
+    // Shown on bonus and boss levels only: the badge over the banner and
+    // its picture (a star for a bonus, a crown for a boss).
+    Engine::Ref<Engine::GameObject> _specialMarks;
+    std::vector<Engine::Ref<Engine::UI::Image>> _specialMarkIcons;
+    std::string _bonusMark, _bossMark;
 
     void Show() override;
 

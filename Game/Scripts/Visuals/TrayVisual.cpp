@@ -70,7 +70,7 @@ TrayVisual::Parts TrayVisual::Build(Engine::Transform& base) {
     };
     // As large as the pad allows: "LVL 11" spans nearly its width, and the
     // pad is a few dozen pixels across on a phone.
-    p.levelText = label("UnlockLevel", 0.04f, 0.36f, BlockPalette::kLabel);
+    p.levelText = label("UnlockLevel", 0.04f, 0.32f, BlockPalette::kLabel);
     p.priceText = label("UnlockPrice", -0.3f, 0.34f, BlockPalette::kPriceLabel);
     return p;
 }
