@@ -46,6 +46,7 @@ TEST_F(SettingsFacadeTest, TheShippedSettingsLoad) {
     ASSERT_NE(s, nullptr);
     EXPECT_GT(s->JuiceSettings().WinScreen().ScreenDelay, 0.0f);
     EXPECT_GT(s->StartupSettings().LoadingScreenDuration(), 0.0f);
+    EXPECT_FALSE(s->StartupSettings().DeveloperMode()) << "the shipped game is a player's";
     EXPECT_FALSE(s->JuiceSettings().Goals().Type1Sprite.empty());
 }
 
@@ -108,6 +109,8 @@ TEST_F(SettingsFacadeTest, ABrokenFileIsReportedWithItsFieldAndExpectation) {
          "_startupSettings: expected a value, the field is missing"},
         {"unknown ease", [](json& d) { d["_cheatsSettings"]["_handAppearEase"] = "Bouncy"; }, "",
          "_cheatsSettings._handAppearEase: expected the name of an ease"},
+        {"text for a switch", [](json& d) { d["_startupSettings"]["developerMode"] = "yes"; }, "",
+         "_startupSettings.developerMode: expected true or false, found \"yes\""},
         {"text for a number", [](json& d) { d["_cameraSettings"]["_cameraSwitchSpeed"] = "fast"; }, "",
          "_cameraSettings._cameraSwitchSpeed: expected a number, found \"fast\""},
         {"short vector",
