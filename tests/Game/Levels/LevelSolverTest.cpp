@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "Game/Scripts/Levels/LevelSolver.h"
 #include "Game/Scripts/Levels/SolverBoard.h"
@@ -231,6 +235,36 @@ TEST(LevelSolverTest, BestFirstFindsTheSameMinimumAsBreadthFirst) {
             EXPECT_EQ(best.taps.size(), all.taps.size()) << name << " " << bases;
             EXPECT_GE(all.states, best.states) << name;
         }
+    }
+}
+
+// Boards of more than 64 cells are played without the answers kept by bit
+// masks: walled-off rows under a shipped level must change nothing.
+TEST(LevelSolverTest, LargeBoardsPlayLikeSmallOnes) {
+    const std::filesystem::path dir = std::filesystem::path(COMMUTE_DEFAULT_ASSETS) / "Levels";
+    const VehicleModels models = VehicleModels::Load(std::filesystem::path(COMMUTE_DEFAULT_ASSETS) / "Vehicles.json");
+    struct Case {
+        const char* name;
+        bool explore;
+    } cases[] = {{"Level_05", true}, {"Level_06", true}, {"Level_08", false}, {"Level_10", false}};
+    for (const auto& c : cases) {
+        std::ifstream in(dir / (std::string(c.name) + ".json"));
+        std::stringstream text;
+        text << in.rdbuf();
+        nlohmann::json doc = nlohmann::json::parse(text.str());
+        const LevelFile small = LevelFile::Parse(doc.dump(), "small.json");
+        const std::string wall(doc["rows"][0].get<std::string>().size(), '#');
+        while (doc["rows"].size() * wall.size() <= 64) doc["rows"].push_back(wall);
+        const LevelFile large = LevelFile::Parse(doc.dump(), "large.json");
+        ASSERT_GT(large.cells.size(), 64u);
+        LevelSolver::Options o;
+        o.bases = 5;
+        o.explore = c.explore;
+        const auto a = LevelSolver::Solve(small, models, o), b = LevelSolver::Solve(large, models, o);
+        EXPECT_EQ(a.solvable, b.solvable) << c.name;
+        EXPECT_EQ(a.taps, b.taps) << c.name;
+        EXPECT_EQ(a.states, b.states) << c.name;
+        EXPECT_EQ(a.deadEndRate, b.deadEndRate) << c.name;
     }
 }
 
