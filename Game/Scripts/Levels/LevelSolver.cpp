@@ -249,6 +249,8 @@ LevelSolver::Result LevelSolver::Solve(const LevelFile& level, const VehicleMode
         }
     }
 
+    // The search's own time: the playouts below are not part of it.
+    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     if (options.playouts > 0) {
         int won = 0;
         std::vector<uint8_t> here = start;
@@ -269,6 +271,5 @@ LevelSolver::Result LevelSolver::Solve(const LevelFile& level, const VehicleMode
         }
         result.randomWinRate = static_cast<double>(won) / options.playouts;
     }
-    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     return result;
 }

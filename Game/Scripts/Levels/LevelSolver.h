@@ -36,6 +36,7 @@ public:
         // True when the search stopped at its bound: no verdict either way.
         bool gaveUp = false;
         size_t states = 0;
+        // The search's time (the random playouts not counted).
         double seconds = 0;
         // The cells to tap for a shortest win, in order (a pair is one tap).
         std::vector<LevelFile::At> taps;
