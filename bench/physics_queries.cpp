@@ -72,6 +72,6 @@ void BM_ProcessTriggers(benchmark::State& state) {
     for (auto _ : state) Physics::ProcessTriggers();
     state.SetLabel(std::to_string(side * side) + " cells and vehicles");
 }
-BENCHMARK(BM_ProcessTriggers)->Arg(8)->Arg(12)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProcessTriggers)->Arg(8)->Arg(12)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
