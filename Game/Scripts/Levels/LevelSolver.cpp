@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <random>
 
@@ -75,12 +76,16 @@ private:
     uint32_t used_ = 0;
 };
 
+// A tap kept while exploring: (from, to), and its place in the reverse index.
+constexpr size_t kBytesPerTap = 3 * sizeof(uint32_t);
+
 }  // namespace
 
 size_t LevelSolver::BytesPerState(size_t positionSize, bool explore) {
-    // The position, its record, two to four table slots of 8 bytes, and with exploring
-    // the taps out of it (a generous 16 a position) and their reverse index.
-    return positionSize + sizeof(Record) + 4 * 2 * sizeof(uint32_t) + (explore ? 16 * 3 * sizeof(uint32_t) : 0);
+    // The position, its record, two to four table slots of 8 bytes, and with
+    // exploring its share of the index of taps into it and its mark. The taps
+    // themselves are counted as they are kept (kBytesPerTap).
+    return positionSize + sizeof(Record) + 4 * 2 * sizeof(uint32_t) + (explore ? 2 * sizeof(uint32_t) + 1 : 0);
 }
 
 LevelSolver::Result LevelSolver::Solve(const LevelFile& level, const VehicleModels& models, const Options& options) {
@@ -95,8 +100,9 @@ LevelSolver::Result LevelSolver::Solve(const LevelFile& level, const VehicleMode
     Arena arena(size);
     std::vector<Record> records;
     Table table;
-    // With exploring: every tap played, as (from, to).
-    std::vector<std::pair<uint32_t, uint32_t>> edges;
+    // With exploring: every tap played, as (from, to); a deque grows without
+    // copying what it holds, so the memory bound holds while it grows.
+    std::deque<std::pair<uint32_t, uint32_t>> edges;
     long firstWin = -1;
     bool stopped = false;
 
@@ -189,8 +195,7 @@ LevelSolver::Result LevelSolver::Solve(const LevelFile& level, const VehicleMode
             long found = table.Find(h, nextPosition, arena, size);
             if (found < 0) {
                 if (records.size() >= maxStates ||
-                    (options.explore && edges.size() * 3 * sizeof(uint32_t) + records.size() * BytesPerState(size, false) >
-                                            options.maxBytes)) {
+                    edges.size() * kBytesPerTap + records.size() * BytesPerState(size, true) > options.maxBytes) {
                     stopped = true;
                     break;
                 }
