@@ -1,5 +1,6 @@
 #include "Game/Scenes/GameScreens.h"
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Tween/Ease.h"
@@ -20,6 +21,8 @@
 #include "Game/Scripts/UI/UIButtonHaptic.h"
 #include "Game/Scripts/UI/UICoins.h"
 #include "Game/Scripts/UI/UIGoals.h"
+#include "Game/Scripts/UI/UIGoals_OLD.h"
+#include "Game/Scripts/UI/UILevelIndicator.h"
 #include "Game/Scripts/UI/UILevelTitle.h"
 #include "Game/Scripts/UI/UILoseScreen.h"
 #include "Game/Scripts/UI/UINoMovesBanner.h"
@@ -134,6 +137,24 @@ void GameScreens::Register() {
     });
     ScreenLayout::RegisterElement("UIMovesTracker", [](GameObject& node, const JsonReader& entry) {
         Animated(*HudElements::BuildMovesCounter(node, entry), entry);
+    });
+    // {"class": "UILevelIndicator", "label": NAME, "textFormat": "Level {0}"}
+    ScreenLayout::RegisterElement("UILevelIndicator", [](GameObject& node, const JsonReader& entry) {
+        auto* indicator = node.AddComponent<UILevelIndicator>();
+        Animated(*indicator, entry);
+        indicator->_text = PartComponent<Engine::UI::Text>(node, entry, "label");
+        if (auto f = entry.Optional("textFormat")) indicator->_textFormat = f->String();
+    });
+    // The older goals panel: {"class": "UIGoals_OLD", "levelLabel": NAME,
+    //  "count": NAME, "bar": NAME (a slider), "startAnimDelay": 0.3}
+    ScreenLayout::RegisterElement("UIGoals_OLD", [](GameObject& node, const JsonReader& entry) {
+        auto* panel = node.AddComponent<UIGoals_OLD>();
+        Animated(*panel, entry);
+        panel->_levelText = PartComponent<Engine::UI::Text>(node, entry, "levelLabel");
+        panel->_goalsLeftText = PartComponent<Engine::UI::Text>(node, entry, "count");
+        panel->_progressBar = PartComponent<Engine::UI::Slider>(node, entry, "bar");
+        panel->_progressAnim = node.GetComponent<Engine::Animator>();
+        panel->_startAnimDelay = entry.Float("startAnimDelay", panel->_startAnimDelay);
     });
     ScreenLayout::RegisterElement("UIFlyText", [](GameObject& node, const JsonReader& entry) {
         HudElements::BuildFlyText(node, entry);

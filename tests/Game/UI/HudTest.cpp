@@ -8,6 +8,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Platform/JsonReader.h"
 #include "Engine/Tween/Sequence.h"
+#include "Engine/UI/Slider.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Game/Scenes/HudElements.h"
 #include "Game/Scripts/Core/LevelsContainer.h"
@@ -16,6 +17,7 @@
 #include "Game/Scripts/UI/MovesLeftTextHolder.h"
 #include "Game/Scripts/UI/UIGoalEntry.h"
 #include "Game/Scripts/UI/UIGoals.h"
+#include "Game/Scripts/UI/UIGoals_OLD.h"
 #include "Game/Scripts/UI/UILevelTitle.h"
 #include "Game/Scripts/UI/UIMovesTracker.h"
 #include "Game/Scripts/UI/UITrophyRoad.h"
@@ -360,6 +362,41 @@ TEST_F(TrophyStripTest, ASecondShowWithoutAHideKeepsThePointItWasSetUpAt) {
     EXPECT_EQ(strip->CurrentPoint(), 2);
     EXPECT_EQ(Looks(), "CC*..");
     EXPECT_EQ(strip->_numberLabels[2][0]->text, "3");  // no catalogue: the first level is 1
+}
+
+}  // namespace
+
+namespace {
+
+struct OldGoalsPanelTest : ::testing::Test, TestSupport::ShippedScreens {
+    OldGoalsPanelTest() {
+        panel = UiKit::Box("Goals", canvasObject, UiKit::Place::Fill())->AddComponent<UIGoals_OLD>();
+        panel->_goalsLeftText = UiKit::Label("Count", &panel->gameObject(), UiKit::Place::Fill(), "", 40);
+        auto* bar = UiKit::Box("Bar", &panel->gameObject(), UiKit::Place::Fill())->AddComponent<Engine::UI::Slider>();
+        panel->_progressBar = bar;
+    }
+    UIGoals_OLD* panel = nullptr;
+};
+
+TEST_F(OldGoalsPanelTest, TheBarAimsAtTheShareOfTheScoreAndOnlyUpdateBarMovesIt) {
+    struct Case {
+        int score, max;
+        float target;
+        std::string count;  // after UpdateBar: the score clamped to the total
+    } cases[] = {{3, 4, 0.75f, "3/4"}, {6, 4, 1.5f, "4/4"}, {-2, 4, -0.5f, "0/4"}, {5, 0, 1, "0/0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        panel->UpdateProgress(c.score, c.max);
+        EXPECT_FLOAT_EQ(panel->targetBar, c.target);
+        panel->UpdateBar();
+        EXPECT_EQ(panel->_goalsLeftText->text, c.count);
+    }
+    panel->UpdateProgress(2, 4);
+    Advance(1);
+    EXPECT_NE(panel->_progressBar->value(), 0.5f);  // still where the last UpdateBar sent it
+    panel->UpdateBar();
+    Advance(1);
+    EXPECT_FLOAT_EQ(panel->_progressBar->value(), 0.5f);
 }
 
 }  // namespace
