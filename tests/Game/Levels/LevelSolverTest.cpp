@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -266,6 +269,74 @@ TEST(LevelSolverTest, LargeBoardsPlayLikeSmallOnes) {
         EXPECT_EQ(a.states, b.states) << c.name;
         EXPECT_EQ(a.deadEndRate, b.deadEndRate) << c.name;
     }
+}
+
+// The fewest taps of best first against breadth first on random small
+// levels: breaking cells, tunnels, linked pairs, two-colour vehicles.
+TEST(LevelSolverTest, BestFirstMatchesBreadthFirstOnRandomLevels) {
+    const char* colours[] = {"RED", "BLUE_DARK", "YELLOW"};
+    const char* types[] = {"CAR", "BIKE"};
+    const int seats[] = {3, 2};
+    int solvable = 0;
+    for (unsigned seed = 1; seed <= 150; ++seed) {
+        std::mt19937 rng(seed);
+        auto roll = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+        const int cols = 3 + roll(2), rows = 3 + roll(2);
+        nlohmann::json level;
+        std::vector<std::string> grid;
+        for (int r = 0; r < rows; ++r) {
+            std::string row;
+            for (int c = 0; c < cols; ++c) row += r == 0 ? 'E' : "..#B"[roll(4) == 0 ? 2 + roll(2) : 0];
+            grid.push_back(row);
+        }
+        nlohmann::json vehicles = nlohmann::json::array(), tunnels = nlohmann::json::array();
+        std::vector<std::string> passengers;
+        std::vector<std::array<int, 2>> placed;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) {
+                if (grid[r][c] != '.' && grid[r][c] != 'E') continue;
+                if (roll(3) != 0) continue;
+                const int t = roll(2), k = roll(3);
+                nlohmann::json v = {{"at", {c, r}}, {"type", types[t]}, {"color", colours[k]}};
+                for (int i = 0; i < seats[t]; ++i) passengers.push_back(colours[k]);
+                if (roll(6) == 0) {
+                    const int k2 = (k + 1) % 3;
+                    v["second"] = colours[k2];
+                    passengers.back() = colours[k2];
+                }
+                vehicles.push_back(v);
+                placed.push_back({c, r});
+            }
+        if (placed.size() < 2) continue;
+        // Now and then a pair across columns, or a tunnel behind a vehicle.
+        if (roll(3) == 0 && placed[0][0] != placed[1][0]) vehicles[0]["link"] = {placed[1][0], placed[1][1]};
+        if (roll(3) == 0 && grid[placed.back()[1]][placed.back()[0]] == '.') {
+            grid[placed.back()[1]][placed.back()[0]] = 'T';
+            tunnels.push_back({{"at", {placed.back()[0], placed.back()[1]}}, {"vehicles", {{{"type", "BIKE"}, {"color", "RED"}}}}});
+            passengers.push_back("RED");
+            passengers.push_back("RED");
+        }
+        std::shuffle(passengers.begin(), passengers.end(), rng);
+        level["rows"] = grid;
+        level["vehicles"] = vehicles;
+        if (!tunnels.empty()) level["tunnels"] = tunnels;
+        const size_t half = passengers.size() / 2;
+        level["queues"] = {{{"passengers", std::vector<std::string>(passengers.begin(), passengers.begin() + half)}},
+                           {{"passengers", std::vector<std::string>(passengers.begin() + half, passengers.end())}}};
+        const LevelFile file = LevelFile::Parse(level.dump(), "random.json");
+        LevelSolver::Options o;
+        o.bases = 2 + roll(3);
+        const auto best = LevelSolver::Solve(file, Models(), o);
+        o.explore = true;
+        const auto all = LevelSolver::Solve(file, Models(), o);
+        ASSERT_FALSE(all.gaveUp) << level.dump();
+        ASSERT_EQ(best.solvable, all.solvable) << level.dump();
+        ASSERT_EQ(best.taps.size(), all.taps.size()) << level.dump();
+        solvable += best.solvable ? 1 : 0;
+    }
+    // Both answers must be well represented for the comparison to mean much.
+    EXPECT_GT(solvable, 20);
+    EXPECT_LT(solvable, 130);
 }
 
 TEST(LevelSolverTest, ExploringGivesTheDesignerFigures) {
