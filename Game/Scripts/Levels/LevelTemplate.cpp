@@ -11,6 +11,7 @@
 #include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Levels/LevelBuilder.h"
 #include "Game/Scripts/Levels/LevelFileSource.h"
+#include "Game/Scripts/Levels/PlayViewFitter.h"
 #include "Game/Scripts/Visuals/BoardDecor.h"
 
 using Engine::GameObject;
@@ -120,9 +121,7 @@ void LevelTemplate::BuildInto(GameObject& root, const Content& content) {
             view.push_back(last + Vector3{0, y, 0});
         }
     }
-    const float aspect = Engine::Screen::height() > 0
-                             ? static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height())
-                             : 9.0f / 16.0f;
+    const float aspect = PlayViewFitter::CurrentAspect();
     const Quaternion playRotation = Quaternion::Euler(content.stage.playEuler);
     Vector3 playPos = Frame(view, playRotation, content.stage.fieldOfView, aspect, TopBarShare(aspect),
                             BottomBarShare(aspect));
@@ -141,6 +140,13 @@ void LevelTemplate::BuildInto(GameObject& root, const Content& content) {
     }
     GameObject* init = Pose(kInitCameraName, root, initPos, initRotation);
     GameObject* play = Pose(kPlayCameraName, root, playPos, filePlayRotation);
+    if (!file.cameraPlay) {
+        auto* fitter = play->AddComponent<PlayViewFitter>();
+        fitter->points = std::move(view);
+        fitter->rotation = playRotation;
+        fitter->fieldOfView = content.stage.fieldOfView;
+        fitter->fittedAspect = aspect;
+    }
 
     root.AddComponent<LevelFileSource>()->file = content.file;
     Level* level = root.AddComponent<Level>();

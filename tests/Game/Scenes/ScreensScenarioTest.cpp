@@ -192,6 +192,13 @@ TEST(ScreensScenarioTest, TheFirstGuideLeavesTheTrayInSightAndFollowsItsCarWhenT
         for (const auto& base : BaseTray::Instance->_allBases) {
             const Engine::Vector3 at = Engine::Camera::main()->WorldToScreenPoint(base->transform().position());
             EXPECT_FALSE(r.card.Contains({at.x, at.y})) << "the card covers a parking base";
+            // The whole tray fits, also at the narrowest shape (9:21).
+            for (float side : {-0.5f, 0.5f}) {
+                const Engine::Vector3 edge = Engine::Camera::main()->WorldToScreenPoint(
+                    base->transform().position() + Engine::Vector3{side * base->transform().lossyScale().x, 0, 0});
+                EXPECT_GE(edge.x, 0);
+                EXPECT_LE(edge.x, static_cast<float>(size.w));
+            }
         }
     }
     Engine::Screen::SetSize(540, 960);
