@@ -103,10 +103,12 @@ void UIWinScreen::ConvertMovesLeft(int movesLeft) {
     PlayerPrefsManager::AddCoins(movesLeft * UIWinScreenCoins::kIncrement);
     Engine::Ref<MovesTracker> tracker = moves;
     Engine::Ref<UIWinScreenCoins> reward = coins;
-    moves->InitiateVictorySequence().OnComplete([this, tracker, reward] {
-        if (!tracker || !reward) return;
-        tracker->ConvertMovesToCoins(reward.Get(), [this](int converted) { SpawnCoins(kCoinsDelay, converted); })
-            .SetTarget(&gameObject());
+    Engine::Ref<UIWinScreen> self = this;
+    moves->InitiateVictorySequence().OnComplete([self, tracker, reward] {
+        if (!self || !tracker || !reward) return;
+        UIWinScreen* screen = self.Get();
+        tracker->ConvertMovesToCoins(reward.Get(), [screen](int converted) { screen->SpawnCoins(kCoinsDelay, converted); })
+            .SetTarget(&screen->gameObject());
     });
 }
 
