@@ -457,7 +457,7 @@ void Player::RemoveFull(GamePiece* fullPiece) {
         level->ReportGoalEvent(BoardRules::GoalEvent::VehicleDeparted);
     }
     std::erase_if(_playingPieces, [fullPiece](const Engine::Ref<GamePiece>& p) { return p.Get() == fullPiece; });
-    if (_playingPieces.empty())
+    if (BoardRules::WonOnDeparture(static_cast<int>(_playingPieces.size())))
         if (Level* level = OpenLevel()) level->Win();
 }
 
