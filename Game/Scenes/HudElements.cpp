@@ -261,7 +261,7 @@ UIFlyText* HudElements::BuildFlyText(GameObject& node, const JsonReader& entry) 
     GameObject* banner = UiKit::Box("Text", &node, Place::Fill());
     Engine::UI::CanvasGroup* group = Group(*banner, 0);
     UiKit::Card("Pill", banner, Place::Fill(), UiKit::kOrange, 60);
-    UiKit::Label("Caption", banner, Place::Fill(), text, 56, UiKit::kWhite);
+    UiKit::Label("Caption", banner, Place::Fill(), text, 48, UiKit::kWhite);
     auto* animator = banner->AddComponent<Engine::Animator>();
     Engine::Ref<Engine::UI::CanvasGroup> g = group;
     animator->BindChannel("alpha", [g](float a) {
