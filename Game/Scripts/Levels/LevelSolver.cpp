@@ -36,6 +36,8 @@ struct Record {
     uint32_t depth;
 };
 
+using Records = std::vector<Record>;
+
 // The transposition table: open addressing over the kept positions'
 // numbers, each slot with the upper half of its position's hash, so most
 // misses are settled without touching the position.
@@ -52,7 +54,7 @@ public:
         }
     }
     void Prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]); }
-    void Insert(uint64_t hash, uint32_t index, const std::vector<Record>& records) {
+    void Insert(uint64_t hash, uint32_t index, const Records& records) {
         if ((used_ + 1) * 2 > slots_.size()) Grow(records);
         Place(hash, index);
         ++used_;
@@ -68,7 +70,7 @@ private:
         while (slots_[i].index != 0) i = (i + 1) & (slots_.size() - 1);
         slots_[i] = Slot{index + 1, static_cast<uint32_t>(hash >> 32)};
     }
-    void Grow(const std::vector<Record>& records) {
+    void Grow(const Records& records) {
         slots_.assign(slots_.size() * 2, Slot{0, 0});
         for (uint32_t i = 0; i < used_; ++i) Place(records[i].hash, i);
     }
@@ -82,10 +84,11 @@ constexpr size_t kBytesPerTap = 3 * sizeof(uint32_t);
 }  // namespace
 
 size_t LevelSolver::BytesPerState(size_t positionSize, bool explore) {
-    // The position, its record, two to four table slots of 8 bytes, and with
-    // exploring its share of the index of taps into it and its mark. The taps
+    // The position, its record, up to six table slots of 8 bytes (four after
+    // the table doubles, and the old two while it does), and with exploring
+    // its share of the index of taps into it and its mark. The taps
     // themselves are counted as they are kept (kBytesPerTap).
-    return positionSize + sizeof(Record) + 4 * 2 * sizeof(uint32_t) + (explore ? 2 * sizeof(uint32_t) + 1 : 0);
+    return positionSize + sizeof(Record) + 6 * 2 * sizeof(uint32_t) + (explore ? 2 * sizeof(uint32_t) + 1 : 0);
 }
 
 LevelSolver::Result LevelSolver::Solve(const LevelFile& level, const VehicleModels& models, const Options& options) {
@@ -98,7 +101,10 @@ LevelSolver::Result LevelSolver::Solve(const LevelFile& level, const VehicleMode
 
     Result result;
     Arena arena(size);
-    std::vector<Record> records;
+    // Room for every record the bound allows, taken up front: the records never
+    // move while the search runs (pages the search never reaches cost nothing).
+    Records records;
+    records.reserve(maxStates + 1);
     Table table;
     // With exploring: every tap played, as (from, to); a deque grows without
     // copying what it holds, so the memory bound holds while it grows.
