@@ -15,6 +15,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Game/Scenes/ScreenAnimations.h"
 #include "Game/Scenes/ScreenLayout.h"
 #include "Game/Scripts/UI/HudIcons.h"
 #include "Game/Scripts/UI/MovesLeftTextHolder.h"
@@ -49,23 +50,6 @@ Vector2 Vec2(const JsonReader& j) {
     j.ExpectArray();
     if (j.Size() != 2) j.Fail("two numbers [x, y]");
     return {j[size_t{0}].Float(), j[size_t{1}].Float()};
-}
-
-std::shared_ptr<const Engine::AnimatorController> Controller(const std::string& resourcePath) {
-    static std::map<std::string, std::shared_ptr<const Engine::AnimatorController>> loaded;
-    const std::string file = Engine::Resources::Path(resourcePath, ".json").string();
-    auto& slot = loaded[file];
-    if (!slot) {
-        try {
-            slot = std::make_shared<Engine::AnimatorController>(
-                Engine::AnimatorController::FromJson(Engine::Resources::LoadJson(resourcePath)));
-        } catch (const Engine::ResourceError&) {
-            throw;
-        } catch (const std::exception& e) {
-            throw Engine::ResourceError(file + ": " + e.what());
-        }
-    }
-    return slot;
 }
 
 // The big number of the counter, as the permanent one and as its copies.
@@ -151,7 +135,7 @@ UIMovesTracker* HudElements::BuildMovesCounter(GameObject& node, const JsonReade
     counter->_scalingTransform = scaling->GetComponent<Engine::UI::RectTransform>();
     GameObject* shaker = UiKit::Box("Look", scaling, Place::Fill());
     auto* animator = shaker->AddComponent<Engine::Animator>();
-        animator->SetController(Controller("Animations/MovesDefeat"));
+        animator->SetController(ScreenAnimations::Load("Animations/MovesDefeat"));
     counter->_defeatAnimator = animator;
 
     // The warning: a red glow round the card that comes up when moves run low.
@@ -272,7 +256,7 @@ UIFlyText* HudElements::BuildFlyText(GameObject& node, const JsonReader& entry) 
     animator->BindChannel("rise", [r](float t) {
         if (Engine::UI::RectTransform* rect = r.Get()) rect->SetAnchoredPosition({0, 90 * t});
     });
-    animator->SetController(Controller("Animations/FlyText"));
+    animator->SetController(ScreenAnimations::Load("Animations/FlyText"));
     fly->_animator = animator;
     return fly;
 }

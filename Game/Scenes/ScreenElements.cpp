@@ -17,6 +17,7 @@
 #include "Engine/UI/PressRelay.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Game/Scenes/ScreenAnimations.h"
 #include "Game/Scripts/Boosters/BoosterButton.h"
 #include "Game/Scripts/Core/Sound/SoundProfile.h"
 #include "Game/Scripts/UI/BoosterIcons.h"
@@ -39,28 +40,11 @@ using Engine::GameObject;
 using Engine::Vector2;
 using UiKit::Place;
 
-std::shared_ptr<const Engine::AnimatorController> Controller(const std::string& resourcePath) {
-    static std::map<std::string, std::shared_ptr<const Engine::AnimatorController>> loaded;
-    auto& slot = loaded[Engine::Resources::Path(resourcePath, ".json").string()];
-    if (!slot) {
-        const std::string file = Engine::Resources::Path(resourcePath, ".json").string();
-        try {
-            slot = std::make_shared<Engine::AnimatorController>(
-                Engine::AnimatorController::FromJson(Engine::Resources::LoadJson(resourcePath)));
-        } catch (const Engine::ResourceError&) {
-            throw;
-        } catch (const std::exception& e) {
-            throw Engine::ResourceError(file + ": " + e.what());
-        }
-    }
-    return slot;
-}
-
 Engine::Animator* AddAnimator(GameObject& object, const std::string& resourcePath, Engine::UI::CanvasGroup* alpha,
                               Engine::Transform* scaled) {
     auto* animator = object.AddComponent<Engine::Animator>();
     UiAnimatorChannels::Bind(*animator, alpha, scaled);
-    animator->SetController(Controller(resourcePath));
+    animator->SetController(ScreenAnimations::Load(resourcePath));
     return animator;
 }
 
