@@ -1,13 +1,11 @@
 #include "Engine/Scene/Transform.h"
 
-#include <algorithm>
-
 #include "Engine/Scene/GameObject.h"
 
 namespace Engine {
 
 Transform::~Transform() {
-    if (listed_) moved_.erase(std::find(moved_.begin(), moved_.end(), this));
+    if (listed_) moved_[listedAt_] = nullptr;
 }
 
 void Transform::AddWatchers(int delta) {

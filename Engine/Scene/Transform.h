@@ -56,6 +56,7 @@ public:
         while (!moved_.empty()) {
             Transform* t = moved_.back();
             moved_.pop_back();
+            if (!t) continue;  // destroyed while listed
             t->listed_ = false;
             take(*t);
         }
@@ -63,6 +64,7 @@ public:
     void Touch() {
         if (watchers_ == 0 || listed_) return;
         listed_ = true;
+        listedAt_ = moved_.size();
         moved_.push_back(this);
     }
 
@@ -110,6 +112,7 @@ private:
     GameObject* owner_;
     uint32_t watchers_ = 0;
     bool listed_ = false;
+    size_t listedAt_ = 0;  // where in moved_, while listed
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
