@@ -4,14 +4,15 @@
 
 #include <algorithm>
 
-#include <algorithm>
+#include "Engine/Render/GLApi.h"
 
 namespace Engine {
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height, std::string& error) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, GLApi::kMajorVersion);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, GLApi::kMinorVersion);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        GLApi::kEmbedded ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -34,7 +35,9 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     }
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
-        error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+        error = std::string(GLApi::kEmbedded ? "cannot create an OpenGL ES 3.0 context: "
+                                              : "cannot create an OpenGL 3.3 core context: ") +
+                SDL_GetError();
         SDL_DestroyWindow(window);
         return nullptr;
     }

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Platform/JsonText.h"
+#include "Engine/Platform/SaveSync.h"
 
 namespace Engine {
 
@@ -337,6 +338,7 @@ void PrefsStore::Save() {
     }
     if (failure.empty()) {
         writeFailed_ = false;
+        SaveSync::Commit();
         return;
     }
     std::error_code ec;

@@ -1,6 +1,6 @@
 #include "Engine/Render/GLProgram.h"
 
-#include <epoxy/gl.h>
+#include "Engine/Render/GLApi.h"
 
 #include <stdexcept>
 #include <string>
@@ -9,7 +9,7 @@ namespace Engine {
 
 namespace {
 GLuint Compile(GLenum type, std::string_view name, std::string_view src, std::string_view defines) {
-    std::string full = "#version 330 core\n";
+    std::string full = GLApi::kShaderHeader;
     full += defines;
     full += "\n";
     full += src;

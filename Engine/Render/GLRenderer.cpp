@@ -1,6 +1,6 @@
 #include "Engine/Render/GLRenderer.h"
 
-#include <epoxy/gl.h>
+#include "Engine/Render/GLApi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,6 +143,10 @@ struct GLRenderer::Impl {
         if (rs.find("llvmpipe") != std::string::npos || rs.find("softpipe") != std::string::npos ||
             rs.find("swrast") != std::string::npos)
             samples = 1;
+        // ES resolves a multisampled frame only onto the same rectangle, which
+        // a letterboxed canvas is not; the browser's frames are single-sampled,
+        // which also keeps the scenery's picture in use.
+        if (GLApi::kEmbedded) samples = 1;
 
         glGenTextures(1, &shadowTex);
         glBindTexture(GL_TEXTURE_2D, shadowTex);
@@ -157,7 +161,8 @@ struct GLRenderer::Impl {
         glGenFramebuffers(1, &shadowFbo);
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex, 0);
-        glDrawBuffer(GL_NONE);
+        const GLenum noColor = GL_NONE;
+        glDrawBuffers(1, &noColor);
         glReadBuffer(GL_NONE);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
@@ -303,12 +308,20 @@ struct GLRenderer::Impl {
         if (t->format() == Texture::Format::RGBA8) {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          t->pixels().data());
-        } else {
+        } else if (GLApi::kTextureSwizzle) {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, t->width(), t->height(), 0, GL_RED, GL_UNSIGNED_BYTE,
                          t->pixels().data());
             // Alpha-only textures read as white with that alpha.
-            GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-            glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+            const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, swizzle[3]);
+        } else {
+            std::vector<uint8_t> rgba(t->pixels().size() * 4, 255);
+            for (size_t i = 0; i < t->pixels().size(); ++i) rgba[i * 4 + 3] = t->pixels()[i];
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         rgba.data());
         }
         g.version = t->version();
         g.width = t->width();

@@ -1,6 +1,6 @@
 #include "Engine/Render/GLStillLayer.h"
 
-#include <epoxy/gl.h>
+#include "Engine/Render/GLApi.h"
 
 namespace Engine {
 

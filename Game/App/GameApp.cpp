@@ -16,6 +16,7 @@
 #include "Engine/Platform/FrameLoop.h"
 #include "Engine/Platform/FramePacer.h"
 #include "Engine/Platform/Letterbox.h"
+#include "Engine/Platform/MainLoop.h"
 #include "Engine/Platform/LocalPublisherSdk.h"
 #include "Engine/Platform/Resources.h"
 #include "Engine/Platform/SceneManager.h"
@@ -291,17 +292,18 @@ int GameApp::Run() {
             if (sceneRenderer) sceneRenderer->holdSwap = !vsync && rate != Engine::FramePacer::kUnlimited;
             if (frameLog) frameLog->NoteVsync(vsync);
         };
-        if (window) applyRate(wantedRate());
+        // Where the page calls the frames, it paces and shows them itself.
+        if (window && Engine::MainLoop::PacesItself()) applyRate(wantedRate());
 
         const uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
         uint64_t last = SDL_GetPerformanceCounter();
         int64_t frames = 0;
         int64_t settleLeft = kSettleFrames;
-        for (;;) {
-            if (options_.frames && frames >= *options_.frames) break;
+        auto frame = [&] {
+            if (options_.frames && frames >= *options_.frames) return false;
             if (!options_.frames && options_.headless && frames >= kHeadlessFrameCap) {
                 Say("stopped after " + std::to_string(kHeadlessFrameCap) + " frames; give --frames for a longer run");
-                break;
+                return false;
             }
             float dt = Engine::Time::kFixedStep;
             if (window) {
@@ -319,25 +321,27 @@ int GameApp::Run() {
                 PlayerPrefsManager::SetFullscreen(!PlayerPrefsManager::Fullscreen());
                 if (window) window->SetFullscreen(PlayerPrefsManager::Fullscreen());
             }
-            if (quit || Engine::Application::quitRequested()) break;
+            if (quit || Engine::Application::quitRequested()) return false;
             if (script.failed()) {
                 std::cerr << script.error() << "\n";
                 exitCode = kExitUsage;
-                break;
+                return false;
             }
             // Headless, the script is the run: it ends a few frames after the
             // script's last action (--frames, when given, decides instead).
-            if (scripted && options_.headless && !options_.frames && script.finished() && settleLeft-- <= 0) break;
-            if (window) {
-                if (const int rate = wantedRate(); rate != pacer.rate()) applyRate(rate);
-                // Even with vsync the pacer holds the rate: a display faster
-                // than the rate asked for, or a driver whose swap does not
-                // really wait, would otherwise run free.
-                pacer.WaitUntil(pacer.Next(Engine::FramePacer::Clock::now()));
-                if (sceneRenderer) sceneRenderer->PresentHeld();
-                if (frameLog) frameLog->Presented();
-            }
-        }
+            return !(scripted && options_.headless && !options_.frames && script.finished() && settleLeft-- <= 0);
+        };
+        auto pace = [&] {
+            if (!window) return;
+            if (const int rate = wantedRate(); rate != pacer.rate()) applyRate(rate);
+            // Even with vsync the pacer holds the rate: a display faster
+            // than the rate asked for, or a driver whose swap does not
+            // really wait, would otherwise run free.
+            pacer.WaitUntil(pacer.Next(Engine::FramePacer::Clock::now()));
+            if (sceneRenderer) sceneRenderer->PresentHeld();
+            if (frameLog) frameLog->Presented();
+        };
+        Engine::MainLoop::Run(frame, pace);
 
         if (!options_.dumpState.empty() && !StateDump::Write(options_.dumpState, error)) {
             Say(error);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -17,8 +18,19 @@ namespace {
 
 std::optional<double> ParseNumber(const std::string& text) {
     double v = 0;
+#ifdef __EMSCRIPTEN__
+    // The browser build's C++ library reads no floating-point numbers with
+    // from_chars; strtod reads the same words once the forms from_chars
+    // refuses (leading blanks or plus, hexadecimal) are turned away.
+    if (text.empty() || text[0] == '+' || text.find_first_of(" \t\n\v\f\rxX") != std::string::npos)
+        return std::nullopt;
+    char* end = nullptr;
+    v = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
+#else
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+#endif
     return v;
 }
 

@@ -1,0 +1,7 @@
+#include "Engine/Platform/SaveSync.h"
+
+namespace Engine::SaveSync {
+
+void Commit() {}
+
+}  // namespace Engine::SaveSync
