@@ -15,7 +15,13 @@ packages=(
   xvfb xauth libgl1-mesa-dri
   libvorbis-dev  # only the sound generator, Tools/soundgen, needs it
   desktop-file-utils appstream  # the checks of the desktop entry and the AppStream data
+  # The browser build (scripts/build-web) and its test: the compiler, the
+  # tools that unpack Debian's source packages, the browser and node.
+  emscripten dpkg-dev chromium nodejs
 )
+
+# Where apt keeps its list of archives.
+apt_etc=${COMMUTE_APT_ETC:-/etc/apt}
 
 # How long to wait for another package manager to let go of apt's lock.
 lock_timeout=${COMMUTE_APT_LOCK_TIMEOUT:-900}
@@ -42,7 +48,63 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
+# The browser build compiles its libraries from Debian's source packages,
+# which apt fetches only from a deb-src entry. Without one, an entry for the
+# same Debian archives the machine installs from is added.
+has_deb_src() {
+  local f
+  for f in "$apt_etc"/sources.list "$apt_etc"/sources.list.d/*.list "$apt_etc"/sources.list.d/*.sources; do
+    [ -f "$f" ] && grep -Eq '^[[:space:]]*(deb-src[[:space:]]|Types:.*deb-src)' "$f" && return 0
+  done
+  return 1
+}
+# The deb-src twins of the Debian archives in apt's lists, in the newer
+# one-stanza-per-archive form.
+deb_src_entries() {
+  local f line stanza types uris suites components signed
+  emit() {
+    if [[ " $types " == *" deb "* && "$uris" == */debian* && -n "$suites" ]]; then
+      printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\n' "$uris" "$suites" "${components:-main}"
+      [ -n "$signed" ] && printf 'Signed-By: %s\n' "$signed"
+      printf '\n'
+    fi
+    types='' uris='' suites='' components='' signed=''
+  }
+  for f in "$apt_etc"/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    types='' uris='' suites='' components='' signed=''
+    while IFS= read -r line || [ -n "$line" ]; do
+      case $line in
+        Types:*) types=${line#Types:} ;;
+        URIs:*) uris=${line#URIs:} uris=${uris# } ;;
+        Suites:*) suites=${line#Suites:} suites=${suites# } ;;
+        Components:*) components=${line#Components:} components=${components# } ;;
+        Signed-By:*) signed=${line#Signed-By:} signed=${signed# } ;;
+        '') emit ;;
+      esac
+    done <"$f"
+    emit
+  done
+  for f in "$apt_etc"/sources.list "$apt_etc"/sources.list.d/*.list; do
+    [ -f "$f" ] || continue
+    while read -r line; do
+      if [[ "$line" == "deb "* && "$line" == */debian* ]]; then
+        read -r -a words <<<"${line#deb }"
+        [[ "${words[0]}" == \[* ]] && words=("${words[@]:1}")
+        printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\n\n' "${words[0]}" "${words[1]}" "${words[*]:2}"
+      fi
+    done <"$f"
+  done
+}
+deb_src=''
+if ! has_deb_src; then
+  deb_src=$(deb_src_entries)
+  if [ -z "$deb_src" ]; then
+    say "apt lists no Debian archive to take source packages from; scripts/build-web needs a deb-src entry"
+  fi
+fi
+
+if [ ${#missing[@]} -eq 0 ] && [ -z "$deb_src" ]; then
   exit 0
 fi
 
@@ -92,6 +154,16 @@ run_apt() {
   done
 }
 
-say "installing: ${missing[*]}"
+if [ -n "$deb_src" ]; then
+  say "adding $apt_etc/sources.list.d/commute-deb-src.sources for Debian's source packages"
+  if [ ${#as_root[@]} -eq 0 ]; then
+    printf '%s\n' "$deb_src" >"$apt_etc/sources.list.d/commute-deb-src.sources"
+  else
+    printf '%s\n' "$deb_src" | "${as_root[@]}" tee "$apt_etc/sources.list.d/commute-deb-src.sources" >/dev/null
+  fi
+fi
 run_apt update -qq
-run_apt install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  say "installing: ${missing[*]}"
+  run_apt install -y -qq --no-install-recommends "${missing[@]}"
+fi

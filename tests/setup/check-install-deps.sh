@@ -16,6 +16,12 @@ for tool in bash env cat grep sleep mktemp rm flock true; do
 done
 log=$work/apt.log
 : >"$log"
+# apt's list of archives: one Debian archive, with its source packages
+# unless a case takes them away.
+apt_etc=$work/apt
+mkdir -p "$apt_etc/sources.list.d"
+printf 'Types: deb deb-src\nURIs: http://deb.example/debian\nSuites: bookworm\nComponents: main\n' \
+  >"$apt_etc/sources.list.d/debian.sources"
 
 fake_id() {  # the user the script runs as
   printf '#!/bin/sh\n[ "$1" = -u ] && echo %s\n' "$1" >"$bin/id"
@@ -53,7 +59,7 @@ hold_lock() {  # another program takes apt's lock for $1 seconds; returns once i
 }
 
 run() {
-  env -i PATH="$bin" FAKE_WORK="$work" HOME="$work" "$@" bash "$script" >"$work/out" 2>&1
+  env -i PATH="$bin" FAKE_WORK="$work" HOME="$work" COMMUTE_APT_ETC="$apt_etc" "$@" bash "$script" >"$work/out" 2>&1
   rc=$?
 }
 fail() {
@@ -115,6 +121,26 @@ case $case_name in
     wait $holder
     [ $rc -ne 0 ] || fail "expected a failure"
     expect_output "still held"
+    expect_no_apt ;;
+  adds-deb-src)  # everything installed, but apt lists no source packages
+    fake_id 0; fake_apt
+    touch "$work/all-installed"
+    printf 'Types: deb\nURIs: http://deb.example/debian\nSuites: bookworm bookworm-updates\nComponents: main\nSigned-By: /k.gpg\n\nTypes: deb\nURIs: http://other.example/node\nSuites: nodistro\nComponents: main\n' \
+      >"$apt_etc/sources.list.d/debian.sources"
+    run
+    [ $rc -eq 0 ] || fail "expected exit 0"
+    added=$apt_etc/sources.list.d/commute-deb-src.sources
+    [ -f "$added" ] || fail "no deb-src entry was added"
+    grep -q "^Types: deb-src" "$added" && grep -q "^URIs: http://deb.example/debian$" "$added" &&
+      grep -q "^Suites: bookworm bookworm-updates$" "$added" && grep -q "^Signed-By: /k.gpg$" "$added" ||
+      fail "the entry is not the Debian archive's twin: $(cat "$added")"
+    grep -q "other.example" "$added" && fail "an archive that is not Debian's was copied"
+    grep -q " update" "$log" || fail "the package lists were not refreshed"
+    grep -q " install" "$log" && fail "something was installed though nothing was missing"
+    # A second run finds the entry and does nothing.
+    : >"$log"
+    run
+    [ $rc -eq 0 ] || fail "expected exit 0 on the second run"
     expect_no_apt ;;
   *) echo "unknown case $case_name"; exit 2 ;;
 esac
