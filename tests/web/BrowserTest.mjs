@@ -102,7 +102,14 @@ async function waitFor(page, expression, what, seconds) {
   }
 }
 
-async function tap(page, [x, y]) {
+// A finger's tap: the touch events a phone's browser sends.
+async function touch(page, [x, y]) {
+  await browser.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] }, page.session);
+  await sleep(100);
+  await browser.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] }, page.session);
+}
+
+async function click(page, [x, y]) {
   const mouse = (type, extra = {}) =>
     browser.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', ...extra }, page.session);
   await mouse('mouseMoved', { button: 'none' });
@@ -111,12 +118,14 @@ async function tap(page, [x, y]) {
   await mouse('mouseReleased', { buttons: 0, clickCount: 1 });
 }
 
-const state = 'commute.phase === "running" ? commute.state() : null';
+// The game's state once it runs; a page just reloaded may not even have
+// its script yet.
+const state = 'window.commute && commute.phase === "running" ? commute.state() : null';
 
 let failed = false;
 try {
   const game = await openGame();
-  const firstFrameMs = await waitFor(game, 'commute.phase === "running" && commute.firstFrameMs', 'first frame', 60);
+  const firstFrameMs = await waitFor(game, 'window.commute && commute.phase === "running" && commute.firstFrameMs', 'first frame', 60);
   log(`first frame ${firstFrameMs} ms after the page was opened`);
   const tutorial = await waitFor(game, `(() => { const s = ${state};
       return s && s.uiState === 'ActionPhase' && s.level && s.level.type === 'Tutorial' && s.taps.some(Boolean) ? s : null; })()`,
@@ -126,7 +135,9 @@ try {
 
   // Each vehicle in turn, tapped where the canvas shows it until it leaves
   // its cell: the tutorial lets its taps through only once its hint is up.
+  // The mouse and a finger take turns.
   for (let i = 0; i < tutorial.board.vehicles.length; ++i) {
+    const tap = i % 2 ? touch : click;
     let left = false;
     for (let attempt = 0; attempt < 10 && !left; ++attempt) {
       const s = await evaluate(game, state);
@@ -140,7 +151,7 @@ try {
       }
     }
     if (!left) throw new Error(`vehicle ${i} did not leave its cell when tapped`);
-    log(`vehicle ${i} sent off by a tap`);
+    log(`vehicle ${i} sent off by a ${i % 2 ? 'touch' : 'click'}`);
   }
   const won = await waitFor(game, `(() => { const s = ${state};
       return s && s.uiState === 'Finish' && s.level && s.level.completeWithVictory ? s : null; })()`, 'win screen', 30);
@@ -160,7 +171,7 @@ try {
 
   // A second tab must not take the same saved progress.
   const second = await openGame();
-  await waitFor(second, `commute.phase === 'waiting' && document.getElementById('message').textContent`,
+  await waitFor(second, `window.commute && commute.phase === 'waiting' && document.getElementById('message').textContent`,
                 'second tab turned away', 20);
   if (await evaluate(second, 'typeof Module.ccall')  === 'function') throw new Error('the second tab started the game');
   await browser.send('Target.closeTarget', { targetId: second.targetId });
