@@ -2,12 +2,20 @@
 // the loading screen following the scene load, and the level transition.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/SceneManager.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Game/Scenes/BootstrapScene.h"
 #include "Game/Scenes/GameScenes.h"
 #include "Game/Scripts/Core/AppManager.h"
 #include "Game/Scripts/Core/LevelTransitionController.h"
@@ -151,6 +159,36 @@ TEST(AppStartTest, AnUncoverAskedForWhileNothingIsShownDoesNotUncoverTheNextCove
     transition->HideScreen();
     game.Advance(1.0);
     EXPECT_FLOAT_EQ(cover->alpha, 0.0f);
+}
+
+
+// The start-up frame rate comes from one place, read for every way the game
+// starts (a launch straight into a level never builds the bootstrap scene),
+// and a rate out of range names its file and field.
+TEST(AppStartTest, TheStartUpFrameRateIsReadFromTheBootstrapDataAndCheckedForRange) {
+    {
+        Launch app;
+        EXPECT_EQ(Commute::BootstrapScene::TargetFramerate(), AppManager::Instance->_targetFramerate);
+    }
+    const auto root = std::filesystem::temp_directory_path() / ("commute-fps-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Scenes");
+    for (auto [rate, ok] : std::vector<std::pair<int, bool>>{{30, true}, {0, true}, {1000, true}, {1001, false}}) {
+        std::ofstream(root / "Scenes" / "Bootstrap.json") << R"({"app": {"targetFramerate": )" << rate << "}}";
+        Engine::Resources::SetRoot(root);
+        if (ok) {
+            EXPECT_EQ(Commute::BootstrapScene::TargetFramerate(), rate);
+            continue;
+        }
+        try {
+            Commute::BootstrapScene::TargetFramerate();
+            ADD_FAILURE() << rate << " was accepted";
+        } catch (const Engine::ResourceError& e) {
+            EXPECT_NE(std::string(e.what()).find("targetFramerate"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("Bootstrap.json"), std::string::npos) << e.what();
+        }
+    }
+    Engine::Resources::SetRoot("assets");
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
