@@ -1,13 +1,10 @@
 #include "Game/Scenes/HudElements.h"
 
-#include <map>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Animation/AnimatorController.h"
 #include "Engine/Platform/JsonReader.h"
-#include "Engine/Platform/Resources.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Canvas.h"

@@ -1,12 +1,9 @@
 #include "Game/Scenes/ScreenElements.h"
 
-#include <map>
 #include <memory>
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Animation/AnimatorController.h"
 #include "Engine/Platform/JsonReader.h"
-#include "Engine/Platform/Resources.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Button.h"
