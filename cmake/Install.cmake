@@ -1,12 +1,13 @@
 # What `cmake --install` puts where, and the Debian package CPack makes of it
 # (`cpack -G DEB` in the build folder). The game finds its content from its
 # own folder (Game/App/AssetLocation.h), so any prefix works.
-install(TARGETS commute commute-solve RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS commute commute-solve commute-levelgen RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/commute/assets)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${COMMUTE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${COMMUTE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_SOURCE_DIR}/docs/man/commute.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${CMAKE_SOURCE_DIR}/docs/man/commute-solve.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_SOURCE_DIR}/docs/man/commute-solve.1 ${CMAKE_SOURCE_DIR}/docs/man/commute-levelgen.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The icons are painted by the build: Tools/appicon.
 
 set(CPACK_GENERATOR DEB)

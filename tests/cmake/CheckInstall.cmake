@@ -40,9 +40,10 @@ else()
   set(prefix "${WORK}/root/usr")
 endif()
 
-foreach(f bin/commute bin/commute-solve share/commute/assets/Settings/Settings\ Facade.json
+foreach(f bin/commute bin/commute-solve bin/commute-levelgen share/commute/assets/Settings/Settings\ Facade.json
           share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
-          share/icons/hicolor/256x256/apps/${APP_ID}.png share/man/man6/commute.6 share/man/man1/commute-solve.1)
+          share/icons/hicolor/256x256/apps/${APP_ID}.png share/man/man6/commute.6 share/man/man1/commute-solve.1
+          share/man/man1/commute-levelgen.1)
   if(NOT EXISTS "${prefix}/${f}")
     message(FATAL_ERROR "not installed: ${f}")
   endif()
@@ -59,4 +60,7 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "\"frames\": *30")
   message(FATAL_ERROR "the installed game did not run\n--- exit: ${rc}\n--- stdout:\n${out}\n--- stderr:\n${err}")
 endif()
 run("${prefix}/bin/commute-solve" "${prefix}/share/commute/assets/Levels/Level_01.json")
+file(WRITE "${WORK}/recipe.json" [=[{"board": {"columns": 3, "rows": 3}, "vehicles": {"CAR": 2}, "colors": 2, "band": "easy"}]=])
+run("${prefix}/bin/commute-levelgen" --recipe "${WORK}/recipe.json" --seed 1 --out "${WORK}/generated.json")
+run("${prefix}/bin/commute-solve" "${WORK}/generated.json")
 file(REMOVE_RECURSE "${WORK}")
