@@ -14,6 +14,7 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
     if (error) {
       console.error('commute: cannot read the saved progress from IndexedDB:', error);
       Module.commuteStorage.failed = true;
+      if (Module.onSaveFailed) Module.onSaveFailed(error);
     }
     removeRunDependency('commute-save');
   });
@@ -22,13 +23,10 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
 Module.commuteStorage = {
   copying: false,
   again: false,
+  // The last copy (or the first read) failed.
   failed: false,
-  // Saves done: every save the game made has reached IndexedDB.
-  saves: 0,
-  requested: 0,
   waiting: [],
   commit: function () {
-    this.requested++;
     if (this.copying) {
       this.again = true;
       return;
@@ -37,17 +35,14 @@ Module.commuteStorage = {
   },
   copy: function () {
     var self = this;
-    var upTo = this.requested;
     this.copying = true;
     this.again = false;
     FS.syncfs(false, function (error) {
       self.copying = false;
+      self.failed = !!error;
       if (error) {
         console.error('commute: cannot save progress to IndexedDB:', error);
-        self.failed = true;
         if (Module.onSaveFailed) Module.onSaveFailed(error);
-      } else {
-        self.saves = upTo;
       }
       if (self.again) {
         self.copy();
@@ -59,7 +54,7 @@ Module.commuteStorage = {
     });
   },
   // Resolves with true once every save made so far is in IndexedDB, with
-  // false when the copy failed.
+  // false when the last copy failed.
   whenSaved: function () {
     var self = this;
     if (!this.copying) return Promise.resolve(!this.failed);
