@@ -17,6 +17,7 @@
 #include "Game/App/AssetLocation.h"
 #include "Game/Scripts/Gameplay/BoardRules.h"
 #include "Game/Scripts/Levels/BoardLayout.h"
+#include "Game/Scripts/Levels/LevelDifficulty.h"
 #include "Game/Scripts/Levels/LevelFile.h"
 #include "Game/Scripts/Levels/LevelSolver.h"
 #include "Game/Scripts/Levels/VehicleModels.h"
@@ -220,7 +221,9 @@ int main(int argc, char** argv) {
                               {"losingFirstTaps", Cells(r.losingFirstTaps)},
                               {"deadEndRate", r.deadEndRate},
                               {"randomWinRate", r.randomWinRate},
-                              {"meanBranching", r.meanBranching}});
+                              {"meanBranching", r.meanBranching},
+                              {"difficulty", r.solvable ? nlohmann::json(LevelDifficulty::Score(LevelDifficulty::Of(r)))
+                                                        : nlohmann::json(nullptr)}});
         } else if (printTaps) {
             // A script as it stands: everything but the taps is a comment.
             std::printf("# %s\n", summary);

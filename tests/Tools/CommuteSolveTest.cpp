@@ -82,6 +82,8 @@ TEST(CommuteSolveTest, JsonGivesTheDesignerFigures) {
             EXPECT_LE(level.at(share).get<double>(), 1.0) << share;
         }
         EXPECT_GE(level.at("meanBranching").get<double>(), 1.0);
+        EXPECT_GT(level.at("difficulty").get<double>(), 0.0);
+        EXPECT_LT(level.at("difficulty").get<double>(), 100.0);
     }
     // Level_04 takes ten taps at the fewest.
     EXPECT_EQ(doc.at("levels")[1].at("minTaps").get<int>(), 10);
