@@ -18,6 +18,7 @@ packages=(
   # The browser build (scripts/build-web) and its test: the compiler, the
   # tools that unpack Debian's source packages, the browser and node.
   emscripten dpkg-dev chromium nodejs
+  clang libclang-rt-dev  # the sanitizer build and its fuzz targets (libFuzzer)
 )
 
 # Where apt keeps its list of archives.

@@ -4,6 +4,8 @@
 // with the scripted pointer and the widget events.
 #include <filesystem>
 
+#include "Engine/Async/Task.h"
+
 #include "Engine/Audio/Audio.h"
 #include "Engine/Platform/Resources.h"
 #include "Engine/UI/UiHitTest.h"
@@ -22,6 +24,8 @@ struct ShippedScreens : UiPlayFixture {
         SettingsFacade::Unload();
     }
     ~ShippedScreens() {
+        // A button's tap sound still waiting for its end holds its clip.
+        Engine::Async::Reset();
         SoundProfile::ForgetLoaded();
         SettingsFacade::Unload();
         Engine::Audio::Reset();
