@@ -1,12 +1,51 @@
 #include "Engine/Platform/Window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "Engine/Render/GLApi.h"
 
+#if defined(COMMUTE_WITH_X11) && defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#define COMMUTE_X11_GUARD 1
+#endif
+
 namespace Engine {
+
+namespace {
+
+std::atomic<bool> windowLost{false};
+
+#ifdef COMMUTE_X11_GUARD
+// Xlib's own handler ends the process on any error. A window destroyed by
+// another program makes every later request on it fail with BadWindow or
+// BadDrawable: those only mark the window as lost, so the game can end
+// normally, saving and writing its outputs. Other errors go on as before.
+int (*previousXErrorHandler)(Display*, XErrorEvent*) = nullptr;
+
+int OnXError(Display* display, XErrorEvent* event) {
+    if (event->error_code == BadWindow || event->error_code == BadDrawable) {
+        windowLost = true;
+        return 0;
+    }
+    return previousXErrorHandler ? previousXErrorHandler(display, event) : 0;
+}
+
+void GuardAgainstLostWindow(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    int (*previous)(Display*, XErrorEvent*) = XSetErrorHandler(OnXError);
+    if (previous != OnXError) previousXErrorHandler = previous;
+}
+#else
+void GuardAgainstLostWindow(SDL_Window*) {}
+#endif
+
+}  // namespace
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, GLApi::kMajorVersion);
@@ -45,6 +84,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     // smaller size asked for on the command line is kept, as a headless run
     // of that size would have it.
     SDL_SetWindowMinimumSize(window, std::min(width, kMinimumWidth), std::min(height, kMinimumHeight));
+    windowLost = false;
+    GuardAgainstLostWindow(window);
     std::unique_ptr<Window> opened(new Window(window, context));
     opened->SetVsync(true);
     return opened;
@@ -85,6 +126,8 @@ void Window::SetFullscreen(bool fullscreen) {
 }
 
 bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+bool Window::lost() const { return windowLost; }
 
 void Window::SetIcon(const Image& icon) {
     if (icon.empty()) return;

@@ -35,6 +35,9 @@ public:
     // to the window it was.
     void SetFullscreen(bool fullscreen);
     bool fullscreen() const;
+    // Whether the window system has taken the window away (another program
+    // destroyed it): the game then ends as if it had been closed.
+    bool lost() const;
     // The picture the desktop shows for the window (title bar, task switcher).
     void SetIcon(const Image& icon);
     // Asks the driver to hold each swap to the display's refresh (adaptive

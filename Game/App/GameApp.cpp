@@ -314,6 +314,10 @@ int GameApp::Run() {
             }
             if (frameLog) frameLog->BeginFrame();
             loop.RunFrame(dt);
+            if (window && window->lost()) {
+                Say("the window was closed from outside; the game ends");
+                quit = true;
+            }
             if (frameLog) frameLog->EndFrame(Engine::SceneManager::ActiveSceneName());
             ++frames;
             // The choice is saved headless too, where there is no window to change.

@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Game/Scripts/Gameplay/GamePiece.h"
+#include "tests/Game/Scenes/CommuteRun.h"
 #include "Game/Scripts/Visuals/BlockPalette.h"
 
 namespace {
@@ -179,4 +180,89 @@ TEST(WindowedRunTest, TheOpenCheatMenuIsDrawnOverItsPanel) {
     EXPECT_GT(blue, all / 10) << "the menu's controls are not on the panel";
     fs::remove_all(dir);
 }
+#endif
+
+// Last of all: Xlib's macros (None, Bool) would clash with the game's names.
+#if __has_include(<X11/Xlib.h>)
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace {
+
+// The window of process `pid` (by the _NET_WM_PID SDL sets), or 0: other
+// tests may have windows of their own on the same display.
+Window FindWindowOf(Display* display, Window under, pid_t pid) {
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
+    if (pidAtom != 0) {
+        Atom type;
+        int format;
+        unsigned long items, left;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, under, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &left,
+                               &data) == Success &&
+            data) {
+            const bool match = items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid;
+            XFree(data);
+            if (match) return under;
+        }
+    }
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (XQueryTree(display, under, &root, &parent, &children, &count)) {
+        for (unsigned i = 0; i < count && !found; ++i) found = FindWindowOf(display, children[i], pid);
+        if (children) XFree(children);
+    }
+    return found;
+}
+
+// Another program destroys the game's window: Xlib would end the game with a
+// BadWindow error and exit 1; it ends as if the window had been closed, with
+// its dump written and exit 0.
+TEST(WindowedRunTest, AWindowDestroyedFromOutsideEndsTheRunLikeAClose) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run the suite through scripts/test";
+    const fs::path dir = fs::temp_directory_path() / ("commute-lost-window-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path dump = dir / "state.json", log = dir / "log";
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        const std::string exe = std::string(COMMUTE_BINARY_DIR) + "/commute";
+        const std::string save = (dir / "save").string();
+        freopen(log.c_str(), "w", stderr);
+        execl(exe.c_str(), exe.c_str(), "--frames", "100000", "--window", "270x480", "--save-dir", save.c_str(),
+              "--dump-state", dump.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });  // the tree changes while it is walked
+    Window target = 0;
+    for (int i = 0; i < 300 && !target; ++i) {
+        usleep(50000);
+        target = FindWindowOf(display, DefaultRootWindow(display), game);
+    }
+    ASSERT_NE(target, 0u) << "the game's window never appeared";
+    usleep(300000);  // a few frames drawn
+    XDestroyWindow(display, target);
+    XSync(display, False);
+    XCloseDisplay(display);
+
+    int status = 0;
+    for (int i = 0; i < 400 && waitpid(game, &status, WNOHANG) == 0; ++i) usleep(50000);
+    if (waitpid(game, &status, WNOHANG) == 0 && !WIFEXITED(status)) {
+        kill(game, SIGKILL);
+        waitpid(game, &status, 0);
+        FAIL() << "the game went on without its window";
+    }
+    const std::string err = TestSupport::Slurp(log);
+    ASSERT_TRUE(WIFEXITED(status)) << err;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << err;
+    EXPECT_NE(err.find("the window was closed from outside"), std::string::npos) << err;
+    EXPECT_TRUE(fs::exists(dump));
+    fs::remove_all(dir);
+}
+
+}  // namespace
 #endif
