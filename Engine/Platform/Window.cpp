@@ -1,10 +1,10 @@
 #include "Engine/Platform/Window.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <atomic>
+#include <string_view>
 
 #include "Engine/Render/GLApi.h"
 
@@ -34,15 +34,15 @@ int OnXError(Display* display, XErrorEvent* event) {
     return previousXErrorHandler ? previousXErrorHandler(display, event) : 0;
 }
 
-void GuardAgainstLostWindow(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+// Set before the window exists: it may be taken away while its context is made.
+void GuardAgainstLostWindow() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string_view(driver) != "x11") return;
     int (*previous)(Display*, XErrorEvent*) = XSetErrorHandler(OnXError);
     if (previous != OnXError) previousXErrorHandler = previous;
 }
 #else
-void GuardAgainstLostWindow(SDL_Window*) {}
+void GuardAgainstLostWindow() {}
 #endif
 
 }  // namespace
@@ -65,6 +65,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         width = std::max(1, static_cast<int>(width * scale));
         height = std::max(1, static_cast<int>(height * scale));
     }
+    windowLost = false;
+    GuardAgainstLostWindow();
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN |
                                               SDL_WINDOW_ALLOW_HIGHDPI);
@@ -84,8 +86,6 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     // smaller size asked for on the command line is kept, as a headless run
     // of that size would have it.
     SDL_SetWindowMinimumSize(window, std::min(width, kMinimumWidth), std::min(height, kMinimumHeight));
-    windowLost = false;
-    GuardAgainstLostWindow(window);
     std::unique_ptr<Window> opened(new Window(window, context));
     opened->SetVsync(true);
     return opened;

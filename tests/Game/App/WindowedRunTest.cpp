@@ -244,7 +244,11 @@ TEST(WindowedRunTest, AWindowDestroyedFromOutsideEndsTheRunLikeAClose) {
         target = FindWindowOf(display, DefaultRootWindow(display), game);
     }
     ASSERT_NE(target, 0u) << "the game's window never appeared";
-    usleep(300000);  // a few frames drawn
+    // Shown, and a moment of frames drawn into it.
+    XWindowAttributes shown{};
+    for (int i = 0; i < 300 && (!XGetWindowAttributes(display, target, &shown) || shown.map_state != IsViewable); ++i)
+        usleep(50000);
+    usleep(1500000);
     XDestroyWindow(display, target);
     XSync(display, False);
     XCloseDisplay(display);
