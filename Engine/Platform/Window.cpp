@@ -1,6 +1,7 @@
 #include "Engine/Platform/Window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <atomic>
@@ -93,7 +94,20 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
 
 Window::~Window() {
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+#ifdef COMMUTE_X11_GUARD
+    // Destroying a window that is already gone fails too: the answer is
+    // waited for here, with the guard in place again, rather than at SDL's
+    // shutdown, where Xlib's own handler would end the process.
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    Display* display = SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11 ? info.info.x11.display
+                                                                                              : nullptr;
+    GuardAgainstLostWindow();
     SDL_DestroyWindow(window_);
+    if (display) XSync(display, False);
+#else
+    SDL_DestroyWindow(window_);
+#endif
 }
 
 uint32_t Window::id() const { return SDL_GetWindowID(window_); }
