@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
+#include <tuple>
 
 #include "Engine/Platform/Resources.h"
 #include "Game/Scripts/Levels/BoardLayout.h"
@@ -41,6 +44,26 @@ TEST(LevelGeneratorTest, TheSameSeedGivesTheSameFile) {
     EXPECT_EQ(a.levelText, b.levelText);
     EXPECT_EQ(a.tryIndex, b.tryIndex);
     EXPECT_NE(a.levelText, c.levelText);
+}
+
+// The drafts kept under tests/fixtures/levels were written by the generator
+// on the machine that made them: the same recipe and seed must give them
+// byte for byte on every other machine and compiler. A deliberate change to
+// the generator rewrites them:
+//   commute-levelgen --recipe tests/fixtures/recipes/side-streets.json --seed 1 \
+//     --out tests/fixtures/levels/generated_side_streets.json   (rush-hour-mix: --seed 5)
+TEST(LevelGeneratorTest, TheDraftsOnFileComeOutAgain) {
+    const Fixture f;
+    const fs::path levels = fs::path(COMMUTE_FIXTURES_DIR) / "levels";
+    for (const auto& [recipe, seed, level] : {std::tuple{"side-streets.json", 1, "generated_side_streets.json"},
+                                              std::tuple{"rush-hour-mix.json", 5, "generated_rush_hour_mix.json"}}) {
+        const auto g = LevelGenerator::Generate(LevelRecipe::Load(kRecipes / recipe), seed, f.models, f.options);
+        ASSERT_TRUE(g.found) << recipe;
+        std::ifstream in(levels / level, std::ios::binary);
+        std::stringstream onFile;
+        onFile << in.rdbuf();
+        EXPECT_EQ(g.levelText, onFile.str()) << level;
+    }
 }
 
 TEST(LevelGeneratorTest, EveryCandidateLoadsBalancesAndHoldsTheRecipe) {

@@ -224,7 +224,10 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, SolverMatchesGame,
                                            Shipped{"tunnel", 0, true}, Shipped{"stuck_two_colour", 0, true},
                                            Shipped{"lose", 0, true}, Shipped{"pair_one_base", 0, true},
                                            Shipped{"pair_walled", 0, true}, Shipped{"full_tray", 0, true},
-                                           Shipped{"sends", 5, true}, Shipped{"reveal", 13, true}),
+                                           Shipped{"sends", 5, true}, Shipped{"reveal", 13, true},
+                                           // Drafts of the level generator, every mechanic mixed.
+                                           Shipped{"generated_rush_hour_mix", 9, true},
+                                           Shipped{"generated_side_streets", 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
