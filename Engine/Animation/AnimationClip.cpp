@@ -92,7 +92,8 @@ AnimationClip AnimationClip::FromJson(const nlohmann::json& j, const std::string
             t.start = Number(tj, p, "start", 0.0f);
             t.duration = Number(tj, p, "duration", c.length - t.start);
             t.amount = Vec3(tj, p, "amount", {});
-            t.vibrato = static_cast<int>(Number(tj, p, "vibrato", 1.0f));
+            // Each oscillation is a step of the tween: a few dozen at most.
+            t.vibrato = Whole(tj, p, "vibrato", 1, 0, 100);
             t.elasticity = Number(tj, p, "elasticity", 1.0f);
             t.channel = String(tj, p, "channel", "");
             t.from = Number(tj, p, "from", 1.0f);

@@ -1,5 +1,8 @@
 #include "Engine/Animation/AnimationJson.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace Engine::AnimationJson {
@@ -20,8 +23,21 @@ void ExpectObject(const nlohmann::json& j, const std::string& path, std::initial
 float Number(const nlohmann::json& j, const std::string& path, const char* key, float fallback) {
     if (!j.contains(key)) return fallback;
     const auto& v = j.at(key);
-    if (!v.is_number()) throw std::runtime_error(path + "." + key + ": expected a number");
+    // Beyond a float's range the value could not even be held, let alone used.
+    if (!v.is_number() || !(std::fabs(v.get<double>()) <= std::numeric_limits<float>::max()))
+        throw std::runtime_error(path + "." + key + ": expected a number");
     return v.get<float>();
+}
+
+int Whole(const nlohmann::json& j, const std::string& path, const char* key, int fallback, int min, int max) {
+    if (!j.contains(key)) return fallback;
+    const auto& v = j.at(key);
+    const bool fits = v.is_number_integer() && (v.is_number_unsigned() ? v.get<uint64_t>() <= static_cast<uint64_t>(max)
+                                                                        : v.get<int64_t>() >= min && v.get<int64_t>() <= max);
+    if (!fits)
+        throw std::runtime_error(path + "." + key + ": expected a whole number from " + std::to_string(min) + " to " +
+                                 std::to_string(max));
+    return v.get<int>();
 }
 
 bool Bool(const nlohmann::json& j, const std::string& path, const char* key, bool fallback) {

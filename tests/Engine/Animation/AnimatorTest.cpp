@@ -123,6 +123,9 @@ TEST(AnimatorControllerTest, BadDataNamesThePathAndWhatBelongsThere) {
              "transitions": [{"to": "A", "when": [{"trigger": "Go"}]}]})",
          "$.transitions[0].when[0]: expected the name of a trigger parameter"},
         {R"({"states": [{"name": "A"}, {"name": "A"}]})", "$.states[1].name: expected a name no other state has"},
+        {R"({"states": [{"name": "A", "clip": {"tracks": [{"kind": "shake", "vibrato": 21474836485}]}}]})",
+         "$.states[0].clip.tracks[0].vibrato: expected a whole number from 0 to 100"},
+        {R"({"states": [{"name": "A", "clip": {"length": 1e300}}]})", "$.states[0].clip.length: expected a number"},
     };
     for (const Row& row : rows) {
         try {
