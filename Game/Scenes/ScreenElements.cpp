@@ -440,7 +440,7 @@ SettingsWindow* ScreenElements::BuildSettingsWindow(GameObject& node) {
         UiKit::Fill(UiKit::Box("Divider", card, Place::At({0.5f, 1}, {0, y}, {760, 4})), Color::Hex(0xe6e9f2), 2);
 
     // A round close button on the card's corner.
-    GameObject* close = UiKit::Box("CloseSettingsButton", card, Place::At({1, 1}, {40, 85}, {130, 130}));
+    GameObject* close = UiKit::Box("SettingsCloseButton", card, Place::At({1, 1}, {40, 85}, {130, 130}));
     Engine::UI::Image* closeFace = UiKit::Fill(close, UiKit::kRed, 65, true);
     closeFace->outlineColor = UiKit::kWhite;
     closeFace->outlineWidth = 9;

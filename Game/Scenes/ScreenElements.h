@@ -53,7 +53,7 @@ public:
     static UILoseScreen* BuildLoseScreen(Engine::GameObject& node);
     // The settings card over a dim, its three switches (SoundToggle,
     // HapticToggle, ColorBlindToggle, each the whole row) and its close
-    // button (CloseSettingsButton). Drawn above every screen and the
+    // button (SettingsCloseButton). Drawn above every screen and the
     // tutorial, under the level transition.
     static SettingsWindow* BuildSettingsWindow(Engine::GameObject& node);
 };

@@ -11,6 +11,7 @@
 #include "Engine/Time/Time.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UiEventSystem.h"
 #include "Game/Scripts/Cheats/EzCheats.h"
 #include "Game/Scripts/Core/HapticManager.h"
 #include "Game/Scripts/Core/Level.h"
@@ -22,6 +23,7 @@
 #include "Game/Scripts/Gameplay/LinePiece.h"
 #include "Game/Scripts/Gameplay/PieceLine.h"
 #include "Game/Scripts/Gameplay/TrayCell.h"
+#include "Game/Scripts/UI/SkipTutorialHint.h"
 
 using Engine::Transform;
 using Engine::Vector3;
@@ -201,10 +203,18 @@ GamePiece* Player::PieceUnderPointer(Engine::GameObject** hitObject) const {
     return hit.gameObject()->GetComponent<GamePiece>();
 }
 
+// A press on a screen widget (an open window, a panel, a button) is the
+// widget's, except on the tutorial's tap area, which shares its press with the
+// vehicle it points at.
+static bool PressTakenByScreen() {
+    Engine::GameObject* hit = Engine::UI::UiEventSystem::Main().hitObject();
+    return hit && !hit->GetComponentInParent<SkipTutorialHint>(/*includeInactive=*/true);
+}
+
 void Player::HandlePointer() {
     // The open cheat menu takes the pointer.
     if (EzCheats* cheats = EzCheats::Instance.Get(); cheats && cheats->IsOpen()) return;
-    if (Engine::Input::GetMouseButtonDown(0) && !_blockTaps) {
+    if (Engine::Input::GetMouseButtonDown(0) && !_blockTaps && !PressTakenByScreen()) {
         if (GamePiece* pressed = PieceUnderPointer()) {
             tempObject = pressed;
             // A full tray: the vehicle answers the press already.

@@ -51,6 +51,7 @@ TEST(LevelRunTest, AScriptOfCellTapsSendsTheVehiclesWithAWayOut) {
          {"ORANGE stays", "RED sent", "BLUE_DARK sent", "YELLOW stays", "GREEN_LIGHT stays", "PINK stays"}},
         {"tunnel.json", "tunnel.script",
          {"RED sent", "BLUE_LIGHT sent", "ORANGE sent", "BLACK stays"}},
+        {"keys.json", "covered_taps.script", {"RED stays", "BLUE_DARK stays", "GREEN_DARK sent"}},
     };
     for (const Case& c : cases) {
         RunResult r = Commute("--level " + kFixtures + "/levels/" + c.level + " --script " + kFixtures + "/scripts/" +

@@ -84,7 +84,7 @@ TEST(PressFeedbackRunTest, EveryButtonOfEveryScreenShrinksSoundsAndTicksWhenPres
     game.ClickWhenReady("SettingsButton");
     game.Advance(0.5);
     game.PressEveryButton();
-    game.ClickWhenReady("CloseSettingsButton");
+    game.ClickWhenReady("SettingsCloseButton");
     game.Advance(0.5);
     game.ClickWhenReady("PlayButton");
     ASSERT_TRUE(game.RunUntil([&] { return game.InState(UIState::ActionPhase); }));
@@ -103,7 +103,7 @@ TEST(PressFeedbackRunTest, EveryButtonOfEveryScreenShrinksSoundsAndTicksWhenPres
     game.Advance(1.0);
     game.PressEveryButton();
     for (const char* name : {"PlayButton", "SettingsButton", "UpgradeButton", "SoundToggle", "HapticToggle",
-                             "ColorBlindToggle", "CloseSettingsButton", "RestartButton", "Booster1", "Booster2",
+                             "ColorBlindToggle", "SettingsCloseButton", "RestartButton", "Booster1", "Booster2",
                              "Lock", "ContinueButton", "RetryButton"})
         EXPECT_TRUE(game.pressed.count(name)) << name << " was never pressed";
 }

@@ -101,7 +101,7 @@ TEST_F(SettingsWindowTest, TheSoundSwitchSetsTheMasterVolumeAndIsRedrawnAtOnce) 
 TEST_F(SettingsWindowTest, ClosingReturnsToTheNormalMixAndASecondCloseChangesNothing) {
     window->Show();
     Advance(1);
-    ASSERT_TRUE(Click("CloseSettingsButton"));
+    ASSERT_TRUE(Click("SettingsCloseButton"));
     EXPECT_FALSE(window->IsShown());
     EXPECT_EQ(MixTarget(), "Default");
     EXPECT_EQ(audio->currentType(), T::Default);
