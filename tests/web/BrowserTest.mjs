@@ -1,8 +1,8 @@
 // The browser build in a real browser: headless chromium loads the page from
 // a server on 127.0.0.1, the game reaches its first screen, the first
 // tutorial is won by pointer presses at the vehicles' places on the canvas,
-// a second tab is turned away from the saved progress, and after a reload
-// the game goes on from the progress it saved.
+// Enter takes the win screen on, a second tab is turned away from the saved
+// progress, and after a reload the game goes on from the progress it saved.
 //   node tests/web/BrowserTest.mjs WEB_BUILD_DIR OUT_DIR
 // Exits 77 (skipped) with one line when chromium, emscripten or the build
 // is missing. OUT_DIR receives web.png, the canvas at the tutorial's win.
@@ -109,6 +109,14 @@ async function touch(page, [x, y]) {
   await browser.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] }, page.session);
 }
 
+async function pressEnter(page) {
+  const key = (type) => browser.send('Input.dispatchKeyEvent',
+    { type, key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, nativeVirtualKeyCode: 13 }, page.session);
+  await key('rawKeyDown');
+  await sleep(100);
+  await key('keyUp');
+}
+
 async function click(page, [x, y]) {
   const mouse = (type, extra = {}) =>
     browser.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', ...extra }, page.session);
@@ -168,6 +176,18 @@ try {
   const saved = await waitFor(game, `(() => { const s = ${state}; return s && s.levelIndex > 0 ? s.levelIndex : null; })()`,
                               'saved level index', 10);
   if (!(await evaluate(game, 'commute.whenSaved()'))) throw new Error('the saved progress did not reach IndexedDB');
+
+  // The keyboard: the first key shows the highlight on the win screen's
+  // button, Enter presses it, and the next tutorial comes in.
+  let next = null;
+  for (let attempt = 0; attempt < 5 && !next; ++attempt) {
+    await pressEnter(game);
+    await sleep(700);
+    const s = await evaluate(game, state);
+    if (s && s.level && s.level.name !== tutorial.level.name) next = s;
+  }
+  if (!next) throw new Error('Enter did not take the win screen on to the next level');
+  log(`Enter went on to "${next.level.name}"`);
 
   // A second tab must not take the same saved progress.
   const second = await openGame();
