@@ -45,7 +45,8 @@ public:
     // placement it worked out, such as a collider's box. A watched
     // transform whose local values or parent are set goes on a list of
     // moved transforms until the watcher takes the list, so the watcher
-    // need not check every placement it keeps.
+    // need not check every placement it keeps. Every setter of a local
+    // value or of the parent calls Touch.
     ~Transform();
     uint32_t watchers() const { return watchers_; }
     // `delta` more (or fewer) watchers on this transform and every one above it.

@@ -161,7 +161,6 @@ TEST(AppStartTest, AnUncoverAskedForWhileNothingIsShownDoesNotUncoverTheNextCove
     EXPECT_FLOAT_EQ(cover->alpha, 0.0f);
 }
 
-
 // The start-up frame rate comes from one place, read for every way the game
 // starts (a launch straight into a level never builds the bootstrap scene),
 // and a rate out of range names its file and field.
