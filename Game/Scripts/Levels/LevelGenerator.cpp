@@ -63,7 +63,6 @@ struct Placed {
     std::optional<Color> second;
     bool hidden = false;
     std::optional<LevelFile::At> link;
-    bool tunnelMouth = false;
 };
 
 Placed Make(LevelFile::At at, Type type) {
@@ -191,7 +190,6 @@ private:
         const auto mouths = Pick(R_.tunnels, [](const Placed& v) { return !v.link; });
         if (static_cast<int>(mouths.size()) < R_.tunnels) return false;
         for (int i : mouths) {
-            vehicles_[i].tunnelMouth = true;
             At(vehicles_[i].at) = 'T';
             std::vector<Placed> inside;
             for (int k = 0; k < R_.tunnelVehicles; ++k)
