@@ -141,9 +141,12 @@ TEST(LevelGeneratorTest, EveryCandidateLoadsBalancesAndHoldsTheRecipe) {
 
 TEST(LevelGeneratorTest, TheKeptLevelSolvesInsideTheBand) {
     const Fixture f;
-    for (const char* name : {"side-streets.json", "rush-hour-mix.json"}) {
-        SCOPED_TRACE(name);
-        const LevelRecipe recipe = LevelRecipe::Load(kRecipes / name);
+    // Every example recipe the design guide points to.
+    int recipes = 0;
+    for (const auto& entry : fs::directory_iterator(kRecipes)) {
+        ++recipes;
+        SCOPED_TRACE(entry.path().filename().string());
+        const LevelRecipe recipe = LevelRecipe::Load(entry.path());
         const auto g = LevelGenerator::Generate(recipe, 11, f.models, f.options);
         ASSERT_TRUE(g.found);
         const LevelFile L = LevelFile::Parse(g.levelText, "kept.json");
@@ -165,6 +168,7 @@ TEST(LevelGeneratorTest, TheKeptLevelSolvesInsideTheBand) {
             EXPECT_EQ(L.moves, static_cast<int>(LevelSolver::Solve(free, f.models, o).taps.size()) + *recipe.spareMoves);
         }
     }
+    EXPECT_GE(recipes, 4);
 }
 
 TEST(LevelGeneratorTest, ABandNoCandidateReachesIsReportedAsSuch) {
