@@ -30,6 +30,7 @@ target_include_directories(PkgConfig::STB SYSTEM INTERFACE ${COMMUTE_WEB_HEADERS
 
 # Exceptions are caught (content errors), which this compiler leaves off
 # unless asked. Its C++ library has coroutines only under std::experimental;
-# web/include/coroutine brings them into std.
-add_compile_options(-fcoroutines-ts -fexceptions)
+# web/include/coroutine brings them into std (and the compiler's note that
+# later versions drop them is no news here).
+add_compile_options(-fcoroutines-ts -fexceptions $<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-experimental-coroutine>)
 include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/web/include)

@@ -70,7 +70,8 @@ void DrawList::Build(const Scene* scene, const RenderView& view) {
             const Material* m = mats[static_cast<size_t>(k)].get();
             int sub = std::min(k, subCount - 1);
             // Shader, then texture, then mesh: the fewest state changes.
-            uint64_t key = (std::hash<std::string>{}(m->shader) & 0xffff) << 48;
+            // The hash is only 32 bits wide in the browser build: widen before the shift.
+            uint64_t key = static_cast<uint64_t>(std::hash<std::string>{}(m->shader) & 0xffff) << 48;
             key |= ((m->mainTexture ? m->mainTexture->id() : 0) & 0xffff) << 32;
             key |= (mesh->id() & 0xffffff) << 8;
             key |= static_cast<uint64_t>(sub & 0xff);
