@@ -53,7 +53,9 @@ void UITrophyRoad::Init() {
     const LevelsContainer* levels = LevelsContainer::Instance.Get();
     for (size_t i = 0; i < _numberLabels.size(); ++i) {
         const int at = lvl - k + static_cast<int>(i);
-        const std::string number = std::to_string(levels ? levels->DisplayNumber(at) : at + 1);
+        // The tutorials have no number on the road, so their points carry none either.
+        const int shown = levels ? levels->DisplayNumber(at) : at + 1;
+        const std::string number = shown >= 1 ? std::to_string(shown) : std::string();
         for (const auto& ref : _numberLabels[i])
             if (Engine::UI::Text* t = ref.Get()) t->text = number;
     }

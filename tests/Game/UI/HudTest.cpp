@@ -364,6 +364,19 @@ TEST_F(TrophyStripTest, ASecondShowWithoutAHideKeepsThePointItWasSetUpAt) {
     EXPECT_EQ(strip->_numberLabels[2][0]->text, "3");  // no catalogue: the first level is 1
 }
 
+TEST_F(TrophyStripTest, PointsOfTheTutorialsCarryNoNumber) {
+    LevelsContainer* levels = scene.CreateGameObject("Levels")->AddComponent<LevelsContainer>();
+    levels->_trophyRoadStartValue = 1;
+    levels->_listTutors.resize(3);
+    levels->_listLevels.resize(4);
+    PlayerPrefsManager::SetLevelIndex(1);  // the first tutorial just won
+    strip->Show();
+    Advance(2);
+    std::vector<std::string> labels;
+    for (const auto& point : strip->_numberLabels) labels.push_back(point[0]->text);
+    EXPECT_EQ(labels, (std::vector<std::string>{"", "", "", "1"}));
+}
+
 }  // namespace
 
 namespace {
