@@ -135,4 +135,10 @@ bool JsonReader::Bool(std::string_view key, bool fallback) const {
     return v ? v->Bool() : fallback;
 }
 
+Vector3 JsonReader::Vec3() const {
+    ExpectArray();
+    if (Size() != 3) Fail("three numbers [x, y, z]");
+    return {(*this)[size_t{0}].Float(), (*this)[size_t{1}].Float(), (*this)[size_t{2}].Float()};
+}
+
 }  // namespace Engine

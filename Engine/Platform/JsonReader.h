@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Math/Math.h"
 #include "Engine/Platform/Resources.h"
 
 namespace Engine {
@@ -43,6 +44,8 @@ public:
     int Int() const;
     bool Bool() const;
     std::string String() const;
+    // An array of three numbers [x, y, z].
+    Vector3 Vec3() const;
     // A number within [min, max], both ends included.
     float FloatIn(float min, float max) const;
     int IntIn(int min, int max) const;

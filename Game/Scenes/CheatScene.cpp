@@ -37,12 +37,6 @@ namespace Commute {
 
 namespace {
 
-Engine::Vector3 Vec3(const JsonReader& j) {
-    j.ExpectArray();
-    if (j.Size() != 3) j.Fail("three numbers [x, y, z]");
-    return {j[size_t{0}].Float(), j[size_t{1}].Float(), j[size_t{2}].Float()};
-}
-
 // A burst of confetti for footage.
 Engine::Prefab Confetti() {
     return {"Capture Confetti", [](GameObject& root) {
@@ -97,14 +91,14 @@ void BuildCapture(Engine::Scene& scene, const JsonReader& capture) {
         for (size_t i = 0; i < views->Size(); ++i) {
             const JsonReader v = (*views)[i];
             GameObject* view = scene.CreateGameObject("Capture Viewpoint " + std::to_string(i + 1), &root->transform());
-            view->transform().SetPosition(Vec3(v["position"]));
-            view->transform().SetEulerAngles(Vec3(v["euler"]));
+            view->transform().SetPosition(v["position"].Vec3());
+            view->transform().SetEulerAngles(v["euler"].Vec3());
             switcher->_cameraLocations.emplace_back(view);
         }
     }
     auto* spawner = root->AddComponent<VfxSpawner>();
     GameObject* place = scene.CreateGameObject("Capture Effect Place", &root->transform());
-    if (auto vfx = capture.Optional("vfx")) place->transform().SetPosition(Vec3((*vfx)["position"]));
+    if (auto vfx = capture.Optional("vfx")) place->transform().SetPosition((*vfx)["position"].Vec3());
     spawner->_location = place;
     spawner->_vfx = Confetti();
     auto* hotkeys = root->AddComponent<CustomHotkeys>();

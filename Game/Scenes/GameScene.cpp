@@ -89,12 +89,6 @@ struct GameScene::Content {
 
 namespace {
 
-Vector3 Vec3(const JsonReader& j) {
-    j.ExpectArray();
-    if (j.Size() != 3) j.Fail("three numbers [x, y, z]");
-    return {j[size_t{0}].Float(), j[size_t{1}].Float(), j[size_t{2}].Float()};
-}
-
 // Presses play once the scene has started, for a level given on the command line.
 class LevelLauncher : public Engine::Component {
 protected:
@@ -161,7 +155,7 @@ void GameScene::Build(Engine::Scene& scene, const Content& content) {
     // The light, and the pose it takes on the start screen.
     const JsonReader light = data["light"];
     GameObject* lightNode = scene.CreateGameObject("Directional Light");
-    lightNode->transform().SetEulerAngles(Vec3(light["euler"]));
+    lightNode->transform().SetEulerAngles(light["euler"].Vec3());
     // A soft warm sun over a pale sky: a full-strength light would burn the
     // bright paints (pink, yellow, light blue) to white on their lit faces.
     auto* sun = lightNode->AddComponent<Engine::Light>();
@@ -172,7 +166,7 @@ void GameScene::Build(Engine::Scene& scene, const Content& content) {
     Engine::RenderSettings::ambientGroundColor = Engine::Color::Hex(0x6f6a70);
     Engine::RenderSettings::fogColor = BlockPalette::kSky;
     GameObject* menuLight = scene.CreateGameObject("Menu Light Target");
-    menuLight->transform().SetEulerAngles(Vec3(light["menuEuler"]));
+    menuLight->transform().SetEulerAngles(light["menuEuler"].Vec3());
 
     // The tray and the road beside the board; boards sit centred on x = 0.
     const BoardLayout& layout = content.layout;
@@ -208,8 +202,8 @@ void GameScene::Build(Engine::Scene& scene, const Content& content) {
     // The camera rig: a pivot carrying the camera, starting at the road pose.
     const JsonReader cam = data["camera"];
     GameObject* roadPose = scene.CreateGameObject("Road Camera Position");
-    roadPose->transform().SetLocalPosition(Vec3(cam["roadPosition"]));
-    roadPose->transform().SetLocalEulerAngles(Vec3(cam["roadEuler"]));
+    roadPose->transform().SetLocalPosition(cam["roadPosition"].Vec3());
+    roadPose->transform().SetLocalEulerAngles(cam["roadEuler"].Vec3());
     Engine::Ref<Engine::BoxCollider> blocker;
     Engine::Ref<Engine::Camera> mainCamera;
     GameObject* cameraRig = scene.Instantiate({"Camera Rig", [&](GameObject& root) {
@@ -303,7 +297,7 @@ void GameScene::Build(Engine::Scene& scene, const Content& content) {
     stage.centreBoard = true;
     stage.keepInView = keepInView;
     stage.fieldOfView = static_cast<float>(cam["levelFOV"].Int());
-    stage.playEuler = Vec3(cam["playEuler"]);
+    stage.playEuler = cam["playEuler"].Vec3();
     stage.initBackOff = cam.Float("initBackOff", 0);
     stage.queues.at = {0, 0, layout.queues.z};
     stage.queues.gap = layout.queues.gap;

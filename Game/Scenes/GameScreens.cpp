@@ -45,12 +45,6 @@ namespace Commute {
 
 namespace {
 
-Engine::Vector3 Vec3(const JsonReader& j) {
-    j.ExpectArray();
-    if (j.Size() != 3) j.Fail("three numbers [x, y, z]");
-    return {j[size_t{0}].Float(), j[size_t{1}].Float(), j[size_t{2}].Float()};
-}
-
 // One show or hide animation on the element's own object, or on the part
 // named by "target" (a scale on a card rather than on its whole screen):
 //   {"kind": "fade" | "scale" | "translate", "target", "duration", "delay", "ease",
@@ -72,13 +66,13 @@ TweenAnimationBase* Animation(GameObject& element, const JsonReader& entry) {
         a = f;
     } else if (kind == "scale") {
         auto* s = node.AddComponent<ScaleAnimation>();
-        if (auto to = entry.Optional("to")) s->_targetScale = Vec3(*to);
+        if (auto to = entry.Optional("to")) s->_targetScale = to->Vec3();
         s->_targetScaleMultiplier = entry.Float("multiplier", s->_targetScaleMultiplier);
         s->_from = entry.Bool("from", false);
         a = s;
     } else if (kind == "translate") {
         auto* t = node.AddComponent<TranslateAnimation>();
-        if (auto off = entry.Optional("offset")) t->_offset = Vec3(*off);
+        if (auto off = entry.Optional("offset")) t->_offset = off->Vec3();
         t->_from = entry.Bool("from", false);
         a = t;
     } else {

@@ -13,8 +13,7 @@ Engine::Ease TuningReaders::Ease(const JsonReader& json) {
 }
 
 Engine::Vector3 TuningReaders::Vector3(const JsonReader& json) {
-    if (!json.node().is_array() || json.node().size() != 3) json.Fail("three numbers [x, y, z]");
-    return {json[0].Float(), json[1].Float(), json[2].Float()};
+    return json.Vec3();
 }
 
 Engine::AnimationCurve TuningReaders::Curve(const JsonReader& json) {
