@@ -102,26 +102,12 @@ bool Input::Apply(const InputEvent& e) {
         case T::KeyUp: {
             const int k = static_cast<int>(e.key);
             if (!InRange(k, kKeyCodeCount) || e.key == KeyCode::None) return true;
-            Switch& s = keys_[k];
-            const bool down = e.type == T::KeyDown;
-            if (s.held == down) return true;
-            if (s.changed) return false;
-            s.held = down;
-            (down ? s.down : s.up) = true;
-            s.changed = true;
-            return true;
+            return keys_[k].Take(e.type == T::KeyDown);
         }
         case T::PadDown:
         case T::PadUp: {
             if (!InRange(e.button, kPadButtonCount)) return true;
-            Switch& s = pads_[e.button];
-            const bool down = e.type == T::PadDown;
-            if (s.held == down) return true;
-            if (s.changed) return false;
-            s.held = down;
-            (down ? s.down : s.up) = true;
-            s.changed = true;
-            return true;
+            return pads_[e.button].Take(e.type == T::PadDown);
         }
         default:
             return ApplyTouch(e);

@@ -76,6 +76,16 @@ public:
 private:
     struct Switch {
         bool held, down, up, changed;  // zeroed by the {} below
+        // Takes a press or release; false when this switch already changed
+        // this frame, so the event waits for the next one.
+        bool Take(bool pressed) {
+            if (held == pressed) return true;
+            if (changed) return false;
+            held = pressed;
+            (pressed ? down : up) = true;
+            changed = true;
+            return true;
+        }
     };
     // False when the event must wait for the next frame.
     static bool Apply(const InputEvent& e);
