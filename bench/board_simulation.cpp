@@ -39,6 +39,16 @@ namespace {
 const std::string kLevel = std::string(COMMUTE_FIXTURES_DIR) + "/levels/simulation_30.json";
 const std::string kScript = std::string(COMMUTE_FIXTURES_DIR) + "/scripts/simulation_30.script";
 
+// Every repetition starts from the same saved level, seed, clock and input.
+void StartFreshRun(Engine::ScriptedInputBackend& input) {
+    PlayerPrefsManager::SetLevelIndex(0);
+    Engine::Random::InitState(1);
+    Engine::Time::Reset();
+    Engine::Screen::Reset();
+    Engine::Input::Reset();
+    Engine::Input::SetBackend(&input);
+}
+
 void BM_LevelPlayedToTheEnd(benchmark::State& state) {
     Engine::Audio::UseNullBackend();
     Engine::Resources::SetRoot(COMMUTE_DEFAULT_ASSETS);
@@ -55,13 +65,8 @@ void BM_LevelPlayedToTheEnd(benchmark::State& state) {
     bool won = true;
     for (auto _ : state) {
         state.PauseTiming();
-        PlayerPrefsManager::SetLevelIndex(0);
-        Engine::Random::InitState(1);
-        Engine::Time::Reset();
-        Engine::Screen::Reset();
         Engine::ScriptedInputBackend input;
-        Engine::Input::Reset();
-        Engine::Input::SetBackend(&input);
+        StartFreshRun(input);
         Commute::ScriptRunner script(&input);
         std::string error;
         if (!script.Load(kScript, error)) throw std::runtime_error(error);
@@ -119,13 +124,8 @@ void BM_BigBoardWhileVehiclesDrive(benchmark::State& state) {
     bool drove = true;
     for (auto _ : state) {
         state.PauseTiming();
-        PlayerPrefsManager::SetLevelIndex(0);
-        Engine::Random::InitState(1);
-        Engine::Time::Reset();
-        Engine::Screen::Reset();
         Engine::ScriptedInputBackend input;
-        Engine::Input::Reset();
-        Engine::Input::SetBackend(&input);
+        StartFreshRun(input);
         Commute::ScriptRunner script(&input);
         std::string error;
         if (!script.Load(kBigScript, error)) throw std::runtime_error(error);
