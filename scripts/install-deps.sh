@@ -15,6 +15,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri
   libvorbis-dev  # only the sound generator, Tools/soundgen, needs it
   desktop-file-utils appstream  # the checks of the desktop entry and the AppStream data
+  python3  # the check of the code's layers (scripts/check-includes)
   # The browser build (scripts/build-web) and its test: the compiler, the
   # tools that unpack Debian's source packages, the browser and node.
   emscripten dpkg-dev chromium nodejs

@@ -1,0 +1,9 @@
+# The layers of the code (tests/layers/include-rules.txt): the checker on the
+# repository, and on small trees of its own so that it cannot pass by finding
+# nothing.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME layers.Includes
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/check-includes
+          --root ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_LIST_DIR}/layers/include-rules.txt)
+add_test(NAME layers.CheckIncludesSelfTest
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/layers/check-includes-test.py)
