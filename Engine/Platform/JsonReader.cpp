@@ -1,6 +1,7 @@
 #include "Engine/Platform/JsonReader.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace Engine {
@@ -139,6 +140,25 @@ Vector3 JsonReader::Vec3() const {
     ExpectArray();
     if (Size() != 3) Fail("three numbers [x, y, z]");
     return {(*this)[size_t{0}].Float(), (*this)[size_t{1}].Float(), (*this)[size_t{2}].Float()};
+}
+
+Color JsonReader::Rgba() const {
+    constexpr std::string_view kForm = "a colour \"#rrggbb\" or \"#rrggbbaa\"";
+    if (!node_->is_string()) Fail(kForm);
+    const std::string& s = node_->get_ref<const std::string&>();
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') Fail(kForm);
+    uint32_t value = 0;
+    for (size_t i = 1; i < s.size(); ++i) {
+        const char c = s[i];
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+        if (digit < 0) Fail(kForm);
+        value = value * 16 + static_cast<uint32_t>(digit);
+    }
+    if (s.size() == 7) return Color::Hex(value);
+    return Color::Hex(value >> 8, static_cast<float>(value & 0xff) / 255.0f);
 }
 
 }  // namespace Engine

@@ -46,6 +46,10 @@ public:
     std::string String() const;
     // An array of three numbers [x, y, z].
     Vector3 Vec3() const;
+    // The colour form of every data file: "#rrggbb", or "#rrggbbaa" with an
+    // alpha pair (00 clear, ff opaque); hex digits in either case. Without
+    // the pair the colour is opaque.
+    Color Rgba() const;
     // A number within [min, max], both ends included.
     float FloatIn(float min, float max) const;
     int IntIn(int min, int max) const;

@@ -182,7 +182,7 @@ void GameScreens::Register() {
         if (confetti->_pieces < 0 || confetti->_pieces > 400) entry["pieces"].Fail("a count from 0 to 400");
         if (auto colors = entry.Optional("colors")) {
             colors->ExpectArray();
-            for (size_t i = 0; i < colors->Size(); ++i) confetti->_colors.push_back(ScreenLayout::ReadColor((*colors)[i]));
+            for (size_t i = 0; i < colors->Size(); ++i) confetti->_colors.push_back((*colors)[i].Rgba());
         }
     });
     ScreenLayout::RegisterElement("UIGoals", [](GameObject& node, const JsonReader& entry) {

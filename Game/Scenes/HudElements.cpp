@@ -116,7 +116,7 @@ UIMovesTracker* HudElements::BuildMovesCounter(GameObject& node, const JsonReade
         bands->ExpectArray();
         for (size_t i = 0; i < bands->Size(); ++i) {
             const JsonReader b = (*bands)[i];
-            counter->_movesLeftToColors.push_back({b["movesLeft"].Int(), ScreenLayout::ReadColor(b["color"])});
+            counter->_movesLeftToColors.push_back({b["movesLeft"].Int(), b["color"].Rgba()});
         }
     }
     GameObject* content = UiKit::Box("Content", &node, Place::Fill());

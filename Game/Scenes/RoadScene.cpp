@@ -1,7 +1,6 @@
 #include "Game/Scenes/RoadScene.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "Engine/Render/MeshRenderer.h"
@@ -34,14 +33,6 @@ namespace Commute {
 
 namespace {
 
-Color ColorOf(const JsonReader& j) {
-    const std::string s = j.String();
-    const bool hex = s.size() == 7 && s[0] == '#' &&
-                     std::all_of(s.begin() + 1, s.end(), [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)); });
-    if (!hex) j.Fail("a colour \"#rrggbb\"");
-    return Color::Hex(static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16)));
-}
-
 struct NodeLook {
     MeshPtr body;
     MeshPtr trim;
@@ -61,10 +52,10 @@ struct Juice {
 
 RoadScene::NodeColors ReadColors(const JsonReader& j) {
     RoadScene::NodeColors c;
-    c.body = ColorOf(j["color"]);
-    c.text = ColorOf(j["textColor"]);
-    c.reachedBody = ColorOf(j["reachedColor"]);
-    c.reachedText = ColorOf(j["reachedTextColor"]);
+    c.body = j["color"].Rgba();
+    c.text = j["textColor"].Rgba();
+    c.reachedBody = j["reachedColor"].Rgba();
+    c.reachedText = j["reachedTextColor"].Rgba();
     c.textSize = j.Float("textSize", 0.6f);
     if (c.textSize <= 0) j["textSize"].Fail("a size above 0");
     return c;
@@ -211,9 +202,9 @@ RoadScene::Settings RoadScene::Read(const JsonReader& road) {
     if (s.nodesEndOffset < 0) road["nodesEndOffset"].Fail("0 or more points");
     s.width = road.Float("width", 1.4f);
     if (s.width <= 0) road["width"].Fail("a width above 0");
-    s.roadColor = ColorOf(road["roadColor"]);
-    s.roadEdgeColor = ColorOf(road["roadEdgeColor"]);
-    s.progressColor = ColorOf(road["progressColor"]);
+    s.roadColor = road["roadColor"].Rgba();
+    s.roadEdgeColor = road["roadEdgeColor"].Rgba();
+    s.progressColor = road["progressColor"].Rgba();
     const std::string type = road["followerType"].String();
     if (type != "Object" && type != "Path") road["followerType"].Fail("\"Object\" or \"Path\"");
     s.followerType = type == "Path" ? SplineFollowerType::Path : SplineFollowerType::Object;

@@ -51,19 +51,6 @@ Engine::UI::CanvasGroup* Group(GameObject& object, float alpha = 1) {
     return group;
 }
 
-Color ParseColor(const Engine::JsonReader& field) {
-    const std::string s = field.String();
-    if (s.size() != 7 || s[0] != '#') field.Fail("a colour as #rrggbb");
-    unsigned value = 0;
-    for (size_t i = 1; i < s.size(); ++i) {
-        const char c = s[i];
-        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-        if (digit < 0) field.Fail("a colour as #rrggbb");
-        value = value * 16 + static_cast<unsigned>(digit);
-    }
-    return Color::Hex(value);
-}
-
 // A drawn padlock: the shackle's ring over a rounded body.
 void Padlock(GameObject& parent, const Place& place) {
     GameObject* lock = UiKit::Box("Padlock", &parent, place);
@@ -165,7 +152,7 @@ ScreenElements::BoosterBarContent ScreenElements::ReadBoosterBar(const Engine::J
         if (look.settings._startAmount < 0) b["startAmount"].Fail("a count of 0 or more");
         look.icon = b["icon"].String();
         if (!BoosterIcons::Has(look.icon)) b["icon"].Fail("one of the drawn icons " + DrawnBoosterIcons());
-        look.tint = ParseColor(b["tint"]);
+        look.tint = b["tint"].Rgba();
         content.boosters.push_back(look);
     }
     return content;

@@ -1,6 +1,5 @@
 #include "Game/Scenes/ScreenLayout.h"
 
-#include <cctype>
 #include <map>
 
 #include "Engine/Scene/Scene.h"
@@ -60,16 +59,6 @@ void ScreenLayout::RegisterAction(std::string name, Action action) { Actions()[s
 
 bool ScreenLayout::HasElement(std::string_view className) { return Elements().find(className) != Elements().end(); }
 
-Engine::Color ScreenLayout::ReadColor(const JsonReader& field) {
-    const std::string s = field.String();
-    bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#';
-    for (size_t i = 1; ok && i < s.size(); ++i) ok = std::isxdigit(static_cast<unsigned char>(s[i])) != 0;
-    if (!ok) field.Fail("a colour as \"#RRGGBB\" or \"#RRGGBBAA\"");
-    const uint32_t rgb = static_cast<uint32_t>(std::stoul(s.substr(1, 6), nullptr, 16));
-    const float alpha = s.size() == 9 ? static_cast<float>(std::stoul(s.substr(7, 2), nullptr, 16)) / 255.0f : 1.0f;
-    return Engine::Color::Hex(rgb, alpha);
-}
-
 GameObject& ScreenLayout::Part(GameObject& root, std::string_view name, const JsonReader& where) {
     if (GameObject* g = Find(root, name)) return *g;
     where.Fail("the name of an object below '" + root.name() + "' (no '" + std::string(name) + "')");
@@ -98,18 +87,18 @@ GameObject* ScreenLayout::BuildNode(const JsonReader& node, Engine::Transform* p
     }
     if (auto im = node.Optional("image")) {
         auto* image = g->AddComponent<Engine::UI::Image>();
-        if (auto c = im->Optional("color")) image->color = ReadColor(*c);
+        if (auto c = im->Optional("color")) image->color = c->Rgba();
         image->cornerRadius = im->Float("radius", 0);
         if (auto s = im->Optional("sprite")) image->sprite = s->String();
         image->raycastTarget = im->Bool("raycast", true);
-        if (auto c = im->Optional("outline")) image->outlineColor = ReadColor(*c);
+        if (auto c = im->Optional("outline")) image->outlineColor = c->Rgba();
         image->outlineWidth = im->Float("outlineWidth", image->outlineWidth);
     }
     if (auto tx = node.Optional("text")) {
         auto* text = g->AddComponent<Engine::UI::Text>();
         text->text = (*tx)["text"].String();
         text->fontSize = tx->Float("size", text->fontSize);
-        if (auto c = tx->Optional("color")) text->color = ReadColor(*c);
+        if (auto c = tx->Optional("color")) text->color = c->Rgba();
         text->bold = tx->Bool("bold", false);
         if (auto a = tx->Optional("align")) text->alignment = Align(*a);
     }

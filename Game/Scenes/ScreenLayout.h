@@ -49,7 +49,6 @@ public:
     // The object called `name` below `root` (root included), or a failure
     // naming `where`.
     static Engine::GameObject& Part(Engine::GameObject& root, std::string_view name, const Engine::JsonReader& where);
-    static Engine::Color ReadColor(const Engine::JsonReader& field);
 };
 
 }  // namespace Commute

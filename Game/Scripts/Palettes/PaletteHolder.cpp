@@ -1,23 +1,7 @@
 #include "Game/Scripts/Palettes/PaletteHolder.h"
 
-#include <cctype>
-
 #include "Engine/Platform/JsonReader.h"
 #include "Engine/Platform/Resources.h"
-
-namespace {
-
-Engine::Color ReadColor(const Engine::JsonReader& field) {
-    const std::string s = field.String();
-    bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#';
-    for (size_t i = 1; ok && i < s.size(); ++i) ok = std::isxdigit(static_cast<unsigned char>(s[i])) != 0;
-    if (!ok) field.Fail("a colour as \"#RRGGBB\" or \"#RRGGBBAA\"");
-    const uint32_t rgb = static_cast<uint32_t>(std::stoul(s.substr(1, 6), nullptr, 16));
-    const float alpha = s.size() == 9 ? static_cast<float>(std::stoul(s.substr(7, 2), nullptr, 16)) / 255.0f : 1.0f;
-    return Engine::Color::Hex(rgb, alpha);
-}
-
-}  // namespace
 
 std::shared_ptr<const PaletteHolder> PaletteHolder::Load(std::string_view resourcePath) {
     const nlohmann::json doc = Engine::Resources::LoadJson(resourcePath);
@@ -38,7 +22,7 @@ std::shared_ptr<const PaletteHolder> PaletteHolder::FromJson(const Engine::JsonR
         auto m = std::make_shared<Engine::Material>(Engine::Material::kLit, entry["name"].String());
         if (m->name.empty()) entry["name"].Fail("the name of a shared material");
         if (auto shader = entry.Optional("shader")) m->shader = shader->String();
-        m->color = ReadColor(entry["color"]);
+        m->color = entry["color"].Rgba();
         if (auto floats = entry.Optional("floats")) {
             floats->ExpectObject();
             for (auto it = floats->node().begin(); it != floats->node().end(); ++it)
