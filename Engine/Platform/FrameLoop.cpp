@@ -14,17 +14,62 @@
 
 namespace Engine {
 
+namespace {
+
+std::function<void(FramePhase)>& Watcher() {
+    static std::function<void(FramePhase)> watcher;
+    return watcher;
+}
+
+}  // namespace
+
+const char* FramePhaseName(FramePhase phase) {
+    switch (phase) {
+        case FramePhase::Time: return "time";
+        case FramePhase::Input: return "input";
+        case FramePhase::Updates: return "updates";
+        case FramePhase::Routines: return "routines";
+        case FramePhase::Tweens: return "tweens";
+        case FramePhase::LateUpdates: return "late updates";
+        case FramePhase::TriggerExits: return "trigger exits";
+        case FramePhase::Destruction: return "destruction";
+        case FramePhase::SceneChange: return "scene change";
+        case FramePhase::Render: return "render";
+    }
+    return "?";
+}
+
+void FrameLoop::SetPhaseWatcher(std::function<void(FramePhase)> watcher) { Watcher() = std::move(watcher); }
+
+void FrameLoop::Enter(FramePhase phase) {
+    if (Watcher()) Watcher()(phase);
+}
+
 void FrameLoop::RunFrame(float unscaledDelta) {
+    Enter(FramePhase::Time);
     Time::BeginFrame(unscaledDelta);
+    Enter(FramePhase::Input);
     InputPhase();
+    Enter(FramePhase::Updates);
     UpdatePhase();
+    Enter(FramePhase::Routines);
     RoutinePhase();
+    Enter(FramePhase::Tweens);
     TweenPhase();
+    Enter(FramePhase::LateUpdates);
     LateUpdatePhase();
+    Enter(FramePhase::TriggerExits);
     TriggerExitPhase();
+    Enter(FramePhase::Destruction);
     DestructionPhase();
+    Enter(FramePhase::SceneChange);
     SceneChangePhase();
+    Enter(FramePhase::Render);
     RenderPhase();
+}
+
+void FrameLoop::RunFrames(int frames, float unscaledDelta) {
+    for (int i = 0; i < frames; ++i) RunFrame(unscaledDelta);
 }
 
 void FrameLoop::InputPhase() {

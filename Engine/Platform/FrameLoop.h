@@ -1,5 +1,6 @@
 #pragma once
 // One frame of the game, in a fixed order of named phases:
+//   time           Time advances once, by the frame's length;
 //   input          the feed (window events or a script) hands its events to
 //                  the input backend, then Input latches this frame's state
 //                  and the widgets hear the pointer;
@@ -14,13 +15,21 @@
 //   scene change   a scene load asked for during the frame takes effect;
 //   render         the renderer draws and presents the frame (none headless).
 // The input phase also lets the vibrator's timed patterns move on.
-// Time advances once, before the input phase.
+//
+// The game and the tests step frames through this one loop, so there is one
+// frame order to read and to trust.
 #include <functional>
+
+#include "Engine/Time/Time.h"
 
 namespace Engine {
 
 class IRenderer;
 class Scene;
+
+enum class FramePhase { Time, Input, Updates, Routines, Tweens, LateUpdates, TriggerExits, Destruction, SceneChange, Render };
+
+const char* FramePhaseName(FramePhase phase);
 
 class FrameLoop {
 public:
@@ -35,6 +44,13 @@ public:
 
     // Runs one whole frame that lasted `unscaledDelta` seconds.
     void RunFrame(float unscaledDelta);
+    // Runs `frames` whole frames of the same length, the headless step unless told.
+    void RunFrames(int frames, float unscaledDelta = Time::kFixedStep);
+
+    // Told as each phase of any loop begins, so a check can see that every
+    // way of running frames (the game's run, the tests') takes the same
+    // phases in the same order. Null: nobody listens.
+    static void SetPhaseWatcher(std::function<void(FramePhase)> watcher);
 
 private:
     void InputPhase();
@@ -46,6 +62,7 @@ private:
     void DestructionPhase();
     void SceneChangePhase();
     void RenderPhase();
+    static void Enter(FramePhase phase);
 
     Scene& scene_;
     IRenderer* renderer_ = nullptr;
