@@ -1,7 +1,7 @@
 #pragma once
 // A scene with the silent audio backend, a fresh asynchronous clock, an
-// in-memory preference store and a captured log; Step runs whole frames with
-// the fixed step, pumping waits, tweens and the mix like the frame loop does.
+// in-memory preference store and a captured log; Step runs whole frames of
+// the game's frame loop with the fixed step.
 #include <string>
 #include <vector>
 
@@ -28,18 +28,7 @@ struct AudioFixture {
         Engine::Audio::Reset();
         Engine::Log::SetSink(nullptr);
     }
-    void Step(int frames = 1, float dt = Engine::Time::kFixedStep) {
-        for (int i = 0; i < frames; ++i) {
-            Engine::Time::BeginFrame(dt);
-            scene.scene.RunUpdates();
-            scene.scene.RunRoutines();
-            Engine::Async::Pump();
-            Engine::Tweens::UpdateAll(Engine::Time::deltaTime(), Engine::Time::unscaledDeltaTime());
-            Engine::Audio::Update();
-            scene.scene.RunLateUpdates();
-            scene.scene.FlushDestroyed();
-        }
-    }
+    void Step(int frames = 1, float dt = Engine::Time::kFixedStep) { scene.Step(frames, dt); }
     // Frames until at least `seconds` more of unscaled time have passed.
     void StepSeconds(double seconds) {
         double until = Engine::Time::unscaledTimeAsDouble() + seconds - 1e-9;

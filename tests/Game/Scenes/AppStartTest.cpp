@@ -89,7 +89,6 @@ struct Launch : TestSupport::SceneFixture {
     }
     TestSupport::MemoryPrefs prefs;
     std::vector<std::string> calls;
-    Engine::FrameLoop loop{scene};
 };
 
 TEST(AppStartTest, TheGameSceneLoadsBehindALoadingBarThatStaysUnderItsCapUntilTheSceneIsIn) {

@@ -1,18 +1,16 @@
 #pragma once
 // Screen widgets driven the way the game drives them: a scripted pointer
-// read by Input, the event system in the input phase, and the real frame
-// loop (updates, routines, tweens). Haptics go to a recording vibrator of a
-// pretend phone, with the player's switch on.
+// read by Input and the game's frame loop, whose input phase hands the
+// pointer to the widgets. Haptics go to a recording vibrator of a pretend
+// phone, with the player's switch on.
 #include <memory>
 
 #include "Engine/Input/Input.h"
 #include "Engine/Input/ScriptedInputBackend.h"
-#include "Engine/Platform/FrameLoop.h"
 #include "Engine/Platform/RecordingVibrator.h"
 #include "Engine/Platform/SystemInfo.h"
 #include "Engine/Platform/Vibrator.h"
 #include "Engine/Tween/Tweens.h"
-#include "Engine/UI/UiEventSystem.h"
 #include "Game/TapticFeedback/AndroidTaptic.h"
 #include "tests/Engine/Prefs/PrefsTestSupport.h"
 #include "tests/Engine/UI/UiTestSupport.h"
@@ -29,10 +27,6 @@ struct UiPlayFixture : UiFixture {
         Engine::Vibrator::SetService(std::move(v));
         Engine::SystemInfo::SetOperatingSystem("Android OS 13 / API-33 (TP1A.220624.014/8819323)");
         AndroidTaptic::Reset();
-        loop.SetInputFeed([this] {
-            Engine::Input::BeginFrame();
-            events.ProcessInput(scene);
-        });
     }
     ~UiPlayFixture() {
         Engine::Tweens::KillAll();
@@ -54,8 +48,6 @@ struct UiPlayFixture : UiFixture {
 
     MemoryPrefs prefs;
     Engine::ScriptedInputBackend pointer;
-    Engine::UI::UiEventSystem events;
-    Engine::FrameLoop loop{scene};
     Engine::RecordingVibrator* vibrator = nullptr;
 };
 
