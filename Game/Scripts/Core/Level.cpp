@@ -13,6 +13,7 @@
 #include "Game/Scripts/Core/PlayerPrefsManager.h"
 #include "Game/Scripts/Core/Sound/AudioManager.h"
 #include "Game/Scripts/Core/UIManager.h"
+#include "Game/Scripts/Gameplay/BoardEvents.h"
 #include "Game/Scripts/Gameplay/CameraController.h"
 #include "Game/Scripts/Gameplay/GamePiece.h"
 #include "Game/Scripts/Gameplay/GridCell.h"
@@ -20,11 +21,13 @@
 #include "Game/Scripts/Gameplay/PieceLine.h"
 #include "Game/Scripts/Gameplay/BaseTray.h"
 #include "Game/Scripts/Gameplay/Player.h"
+#include "Game/Scripts/Gameplay/Set_Cell_Neighbors.h"
 #include "Game/Scripts/Settings/SettingsFacade.h"
 #include "Game/Scripts/UI/Boosters/UIBoosters.h"
 #include "Game/Scripts/UI/Tutorial.h"
 #include "Game/Scripts/UI/UIGoals.h"
 #include "Game/Scripts/UI/UINoMovesBanner.h"
+#include "Game/Scripts/Visuals/EmojiVisual.h"
 
 using Engine::PublisherSdk;
 
@@ -49,6 +52,73 @@ void Level::Awake() {
     _goalsToCompleteAmount.clear();
     for (const auto& goal : _goals) _goalsToCompleteAmount.emplace_back(goal, 0);
     for (int& c : _goalCounts) c = 0;
+    ListenToBoard();
+}
+
+void Level::ListenToBoard() {
+    // Only the level in play hears the board, and an ended one no longer
+    // judges it: its outcome is reported once.
+    BoardEvents::VehicleSent.Subscribe(
+        [this] {
+            for (int i = 0; i < BoardRules::kMovesPerSend; ++i)
+                if (InPlay()) EmulateMovement();
+        },
+        this);
+    BoardEvents::VehicleLeaving.Subscribe(
+        [this](GamePiece& piece) {
+            // A happy face where the full vehicle stood, gone with the level.
+            if (Instance.Get() == this) EmojiVisual::PopOver(piece.gameObject(), gameObject());
+        },
+        this);
+    BoardEvents::VehicleDeparted.Subscribe(
+        [this](int passengers) {
+            if (!InPlay()) return;
+            ReportGoalEvent(BoardRules::GoalEvent::PassengerDelivered, passengers);
+            ReportGoalEvent(BoardRules::GoalEvent::VehicleDeparted);
+        },
+        this);
+    BoardEvents::CellBroken.Subscribe(
+        [this] {
+            if (InPlay()) ReportGoalEvent(BoardRules::GoalEvent::CellBroken);
+        },
+        this);
+    BoardEvents::PairLinked.Subscribe(
+        [this](GamePiece& first, GamePiece& second) {
+            if (Instance.Get() == this) first.AttachBond(CreatePieceBond(&first, &second));
+        },
+        this);
+    BoardEvents::BoardCleared.Subscribe(
+        [this] {
+            if (InPlay()) Win();
+        },
+        this);
+    BoardEvents::BoardSettled.Subscribe(
+        [this] {
+            if (InPlay() && _movesRanOut) LoseNoMovesLeft(LoseReason::OutOfMoves);
+        },
+        this);
+    BoardEvents::BoardStuck.Subscribe(
+        [this] {
+            if (InPlay()) LoseNoMovesLeft(LoseReason::NoMovesLeft);
+        },
+        this);
+    BoardEvents::TrayFull.Subscribe(
+        [this] {
+            if (InPlay()) Lose();
+        },
+        this);
+}
+
+void Level::StopListeningToBoard() {
+    BoardEvents::VehicleSent.UnsubscribeOwner(this);
+    BoardEvents::VehicleLeaving.UnsubscribeOwner(this);
+    BoardEvents::VehicleDeparted.UnsubscribeOwner(this);
+    BoardEvents::CellBroken.UnsubscribeOwner(this);
+    BoardEvents::PairLinked.UnsubscribeOwner(this);
+    BoardEvents::BoardCleared.UnsubscribeOwner(this);
+    BoardEvents::BoardSettled.UnsubscribeOwner(this);
+    BoardEvents::BoardStuck.UnsubscribeOwner(this);
+    BoardEvents::TrayFull.UnsubscribeOwner(this);
 }
 
 void Level::Start() {
@@ -60,6 +130,9 @@ void Level::Start() {
             if (Player* player = Player::Instance.Get()) player->BoardChanged();
         });
     }
+    // The level plays on exactly the cells its wiring collected.
+    if (const Set_Cell_Neighbors* wiring = GetComponent<Set_Cell_Neighbors>(); wiring && wiring->enabled())
+        _levelCells = wiring->_levelCells;
     Player* player = Player::Instance.Get();
     if (_levelType == LevelType::Tutorial) {
         if (Tutorial* tutorial = Tutorial::Instance.Get()) tutorial->InitTurorial();
@@ -241,10 +314,12 @@ void Level::OnDestroy() {
     // The scene is going as a whole: nothing left to hand back.
     if (gameObject().scene().unloading()) {
         Unsubscribe();
+        StopListeningToBoard();
         return;
     }
     if (UIBoosters* boosters = UIBoosters::Instance.Get()) boosters->ResetOnRestart();
     if (Player* p = Player::Instance.Get()) p->canPress = false;
     if (BaseTray* tray = BaseTray::Instance.Get()) tray->ClearAll();
     Unsubscribe();
+    StopListeningToBoard();
 }

@@ -116,6 +116,12 @@ private:
     std::vector<Engine::Ref<PieceLine>>& GetLevelLines();
     std::vector<Engine::Ref<GamePiece>> GetGamePieces() const;
     void Unsubscribe();
+    // The board's events (BoardEvents), heard from Awake until the level is
+    // destroyed, a disposing level included: it is still the level in play
+    // until the next one wakes.
+    void ListenToBoard();
+    void StopListeningToBoard();
+    bool InPlay() const { return Instance.Get() == this && !_levelEnded; }
 
     std::vector<std::pair<std::shared_ptr<LevelGoal>, int>> _goalsToCompleteAmount;
     bool _completeWithVictory = false;

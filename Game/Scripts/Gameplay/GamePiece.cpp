@@ -14,10 +14,9 @@
 #include "Engine/Tween/Tweens.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Scripts/Gameplay/BoardSounds.h"
-#include "Game/Scripts/Visuals/EmojiVisual.h"
 #include "Game/Scripts/Core/HapticManager.h"
-#include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Gameplay/BaseTray.h"
+#include "Game/Scripts/Gameplay/BoardEvents.h"
 #include "Game/Scripts/Gameplay/BoardRules.h"
 #include "Game/Scripts/Gameplay/GridCell.h"
 #include "Game/Scripts/Gameplay/LinePiece.h"
@@ -163,9 +162,12 @@ void GamePiece::Start() {
     partner->_linkedPiece = this;
     // The first of the pair to get here makes the marker and keeps it.
     if (_bond || partner->_bond) return;
-    Level* level = Level::Instance.Get();
-    Engine::GameObject* bond = level ? level->CreatePieceBond(this, partner) : nullptr;
-    if (!bond) return;
+    BoardEvents::PairLinked.Raise(*this, *partner);
+}
+
+void GamePiece::AttachBond(Engine::GameObject* bond) {
+    GamePiece* partner = _linkedPiece.Get();
+    if (!bond || !partner) return;
     const Vector3 along = partner->transform().position() - transform().position();
     if (along.SqrMagnitude() > 1e-8f) bond->transform().SetRotation(Engine::Quaternion::LookRotation(along));
     bond->transform().SetParent(&transform(), true);
@@ -426,8 +428,7 @@ void GamePiece::RemovePiece() {
     HapticManager::Play(HapticTypes::Success);
     BoardSounds::Play(BoardSounds::Sound::Depart, gameObject());
     if (_completeConfetti) _completeConfetti->Play();
-    // A happy face where the full vehicle stood, gone with the level.
-    if (Level* level = Level::Instance.Get()) EmojiVisual::PopOver(gameObject(), level->gameObject());
+    BoardEvents::VehicleLeaving.Raise(*this);
     onBase = false;
     if (vehicleType == VehicleType::HELICOPTER || vehicleType == VehicleType::PLANE) {
         static constexpr const char* kPlane[] = {"PlaneTakeOff_01", "PlaneTakeOff_02", "PlaneTakeOff_03"};

@@ -141,6 +141,9 @@ public:
     void PlayAnim(std::string_view animType);
     void UnhidePiece();
     void BreakBond();
+    // Takes the marker made for this vehicle and its partner (see
+    // BoardEvents::PairLinked): turned along the pair and carried by this one.
+    void AttachBond(Engine::GameObject* bond);
 
     // Takes the vehicle off its cell towards a tray base along `setPath`
     // (nothing: it bounces and stays).

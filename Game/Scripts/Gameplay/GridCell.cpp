@@ -8,7 +8,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Tween/TransformTweens.h"
-#include "Game/Scripts/Core/Level.h"
+#include "Game/Scripts/Gameplay/BoardEvents.h"
 #include "Game/Scripts/Gameplay/GamePiece.h"
 #include "Game/Scripts/Gameplay/Player.h"
 
@@ -38,9 +38,7 @@ void GridCell::BreakCell() {
     if (_breakAnim) _breakAnim->Play();
     if (_meshRenderer) _meshRenderer->SetEnabled(false);
     if (Player* player = Player::Instance.Get()) player->ReCheckAllPaths();
-    if (first)
-        if (Level* level = Level::Instance.Get(); level && !level->_levelEnded)
-            level->ReportGoalEvent(BoardRules::GoalEvent::CellBroken);
+    if (first) BoardEvents::CellBroken.Raise();
 }
 
 void GridCell::OnBodyExit(Engine::GameObject& body) {

@@ -14,9 +14,9 @@
 #include "Engine/UI/UiEventSystem.h"
 #include "Game/Scripts/Cheats/EzCheats.h"
 #include "Game/Scripts/Core/HapticManager.h"
-#include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Core/PlayerPrefsManager.h"
 #include "Game/Scripts/Gameplay/BaseTray.h"
+#include "Game/Scripts/Gameplay/BoardEvents.h"
 #include "Game/Scripts/Gameplay/BoardRules.h"
 #include "Game/Scripts/Gameplay/GamePiece.h"
 #include "Game/Scripts/Gameplay/GridCell.h"
@@ -27,14 +27,6 @@
 
 using Engine::Transform;
 using Engine::Vector3;
-
-namespace {
-// Outcomes are reported once: the level ignores the board after it has ended.
-Level* OpenLevel() {
-    Level* level = Level::Instance.Get();
-    return level && !level->_levelEnded ? level : nullptr;
-}
-}  // namespace
 
 void Player::Awake() { Instance = this; }
 
@@ -301,28 +293,25 @@ bool Player::CanSendNow(GamePiece* piece) {
 }
 
 void Player::CheckBoardEnd() {
-    Level* level = OpenLevel();
-    if (!level) return;
+    // The level in play ignores these once it has ended: an outcome is reported once.
     BaseTray* tray = baseTray.Get();
     std::vector<BoardRules::Queue> queues = QueueSnapshot();
     if (_playingPieces.empty() && startedEmpty_) {
         size_t waiting = 0;
         for (const auto& q : queues) waiting += q.passengers.size();
         if (BoardRules::WonAtStart(0, static_cast<int>(waiting))) {
-            level->Win();
+            BoardEvents::BoardCleared.Raise();
             return;
         }
     }
-    if (level->MovesRanOut()) {
-        level->LoseNoMovesLeft(Level::LoseReason::OutOfMoves);
-        return;
-    }
+    // A spent budget ends the level here, before the stuck test.
+    BoardEvents::BoardSettled.Raise();
     bool anySend = false;
     for (size_t i = 0; i < _playingCells.size() && !anySend; ++i)
         if (GridCell* c = _playingCells[i].Get())
             if (GamePiece* p = c->_placedPiece.Get(); p && !p->removed) anySend = CanSendNow(p);
     const bool anyBoarding = tray && BoardRules::AnyBoarding(queues, tray->Snapshot());
-    if (BoardRules::Stuck(anySend, anyBoarding)) level->LoseNoMovesLeft(Level::LoseReason::NoMovesLeft);
+    if (BoardRules::Stuck(anySend, anyBoarding)) BoardEvents::BoardStuck.Raise();
 }
 
 std::vector<BoardRules::Queue> Player::QueueSnapshot() const {
@@ -373,10 +362,7 @@ void Player::SendPiece(GamePiece* piece, BaseTray::BaseContent& slot) {
     _idleCounter = 0;
 }
 
-void Player::SpendMove() {
-    for (int i = 0; i < BoardRules::kMovesPerSend; ++i)
-        if (Level* level = OpenLevel()) level->EmulateMovement();
-}
+void Player::SpendMove() { BoardEvents::VehicleSent.Raise(); }
 
 void Player::NoPathFeedback(GamePiece* piece) {
     HapticManager::Play(HapticTypes::Warning);
@@ -409,8 +395,7 @@ void Player::CheckLines() {
     for (size_t i = 0; i < _playingLines.size(); ++i)
         if (PieceLine* line = _playingLines[i].Get()) none = none && line->NoMatchingPiece();
     BaseTray* tray = BaseTray::Instance.Get();
-    if (none && tray && tray->FreeTrayCells() == 0 && tray->NoFullPieces())
-        if (Level* level = OpenLevel()) level->Lose();
+    if (none && tray && tray->FreeTrayCells() == 0 && tray->NoFullPieces()) BoardEvents::TrayFull.Raise();
 }
 
 void Player::BoardQueues() {
@@ -462,13 +447,9 @@ void Player::RemoveFull(GamePiece* fullPiece) {
     endCheckPending_ = true;
     // A departed vehicle cannot be undone.
     thisGamePiece = nullptr;
-    if (Level* level = OpenLevel()) {
-        level->ReportGoalEvent(BoardRules::GoalEvent::PassengerDelivered, fullPiece->_contains());
-        level->ReportGoalEvent(BoardRules::GoalEvent::VehicleDeparted);
-    }
+    BoardEvents::VehicleDeparted.Raise(fullPiece->_contains());
     std::erase_if(_playingPieces, [fullPiece](const Engine::Ref<GamePiece>& p) { return p.Get() == fullPiece; });
-    if (BoardRules::WonOnDeparture(static_cast<int>(_playingPieces.size())))
-        if (Level* level = OpenLevel()) level->Win();
+    if (BoardRules::WonOnDeparture(static_cast<int>(_playingPieces.size()))) BoardEvents::BoardCleared.Raise();
 }
 
 bool Player::PullPieces() {

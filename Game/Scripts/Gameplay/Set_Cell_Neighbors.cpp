@@ -1,14 +1,11 @@
 #include "Game/Scripts/Gameplay/Set_Cell_Neighbors.h"
 
 #include "Engine/Scene/GameObject.h"
-#include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Gameplay/GridCell.h"
 
 void Set_Cell_Neighbors::OnEnable() {
     GetCells();
     FindNeighbors();
-    // The level on the same object plays on exactly these cells.
-    if (Level* level = GetComponent<Level>()) level->_levelCells = _levelCells;
 }
 
 void Set_Cell_Neighbors::GetCells() {
