@@ -3,9 +3,9 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Scripts/Cheats/DeveloperMode.h"
+#include "Game/Scripts/Core/CameraController.h"
 #include "Game/Scripts/Core/GameManager.h"
 #include "Game/Scripts/Core/Level.h"
-#include "Game/Scripts/Gameplay/CameraController.h"
 #include "Game/Scripts/Settings/SettingsFacade.h"
 
 void CameraSwitcher::Update() {

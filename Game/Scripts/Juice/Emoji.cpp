@@ -4,7 +4,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Scripts/Common/Extensions/ComponentExtensions.h"
-#include "Game/Scripts/Gameplay/CameraController.h"
+#include "Game/Scripts/Core/CameraController.h"
 
 void Emoji::Awake() {
     if (_timeToEnableAfterStart > 0) ComponentExtensions::CallWithDelay(this, [this] { Play(); }, _timeToEnableAfterStart);

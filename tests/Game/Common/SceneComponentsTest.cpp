@@ -10,7 +10,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Game/Scripts/Common/Billboard.h"
 #include "Game/Scripts/Common/LegacyAnimationPlayer.h"
-#include "Game/Scripts/Gameplay/CameraController.h"
+#include "Game/Scripts/Core/CameraController.h"
 #include "Game/Scripts/Juice/Emoji.h"
 #include "tests/Engine/Scene/SceneTestSupport.h"
 

@@ -5,9 +5,9 @@
 
 #include "Engine/Scene/GameObject.h"
 #include "Game/Scenes/BoardScene.h"
+#include "Game/Scripts/Core/MovesTracker.h"
 #include "Game/Scripts/Gameplay/GamePiece.h"
 #include "Game/Scripts/Gameplay/GridCell.h"
-#include "Game/Scripts/Gameplay/MovesTracker.h"
 #include "Game/Scripts/Levels/LevelBuilder.h"
 #include "Game/Scripts/Levels/LevelTemplate.h"
 #include "Game/Scripts/UI/UIGoals.h"

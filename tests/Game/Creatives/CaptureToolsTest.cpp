@@ -3,10 +3,10 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Input/ScriptedInputBackend.h"
 #include "Engine/Scene/GameObject.h"
+#include "Game/Scripts/Core/CameraController.h"
 #include "Game/Scripts/Creatives/CameraSwitcher.h"
 #include "Game/Scripts/Creatives/CustomHotkeys.h"
 #include "Game/Scripts/Creatives/VfxSpawner.h"
-#include "Game/Scripts/Gameplay/CameraController.h"
 #include "tests/Engine/Scene/SceneTestSupport.h"
 #include "tests/Game/Cheats/DeveloperModeScope.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Scripts/Gameplay/MovesTracker.h"
+#include "Game/Scripts/Core/MovesTracker.h"
 
 #include "Engine/Scene/GameObject.h"
 #include "Game/Scripts/Cheats/EzCheats.h"

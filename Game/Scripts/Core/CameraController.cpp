@@ -1,4 +1,4 @@
-#include "Game/Scripts/Gameplay/CameraController.h"
+#include "Game/Scripts/Core/CameraController.h"
 
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/RenderSettings.h"

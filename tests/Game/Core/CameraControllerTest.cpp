@@ -1,6 +1,6 @@
 // The camera rig on a small rig of its own: a pivot carrying the camera, a
 // road pose, a play location and two confetti objects.
-#include "Game/Scripts/Gameplay/CameraController.h"
+#include "Game/Scripts/Core/CameraController.h"
 #include "Game/Scripts/Visuals/WinConfetti.h"
 #include "Engine/Render/ParticleSystem.h"
 

@@ -1,6 +1,6 @@
 // The moves budget: counting down, running out, the last move that wins, the
 // developers' switch, and the timeline that turns moves left into coins.
-#include "Game/Scripts/Gameplay/MovesTracker.h"
+#include "Game/Scripts/Core/MovesTracker.h"
 
 #include <gtest/gtest.h>
 
