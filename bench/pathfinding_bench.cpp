@@ -11,7 +11,6 @@
 #include "Engine/Scene/Scene.h"
 #include "Game/Scenes/BoardScene.h"
 #include "Game/Scripts/Gameplay/BaseTray.h"
-#include "Game/Scripts/Gameplay/GamePiece.h"
 #include "Game/Scripts/Gameplay/GridCell.h"
 #include "Game/Scripts/Gameplay/Player.h"
 #include "Game/Scripts/Gameplay/TrayCell.h"

@@ -64,10 +64,10 @@ void BuildBoard() {
             if ((row + col) % 2 == 0 && placed < 30) {
                 auto* piece = cell->AddComponent<GamePiece>();
                 piece->_vehicles = VehicleVisual::BuildAll(cell->transform());
-                piece->vehicleType = static_cast<GamePiece::VehicleType>(placed % GamePiece::kVehicleTypeCount);
-                piece->thisColor = static_cast<GamePiece::BlockColor>(placed % GamePiece::kBlockColorCount);
+                piece->vehicleType = static_cast<VehicleType>(placed % kVehicleTypeCount);
+                piece->thisColor = static_cast<BlockColor>(placed % kBlockColorCount);
                 piece->_twoColors = placed % 4 == 0;
-                piece->secondColor = static_cast<GamePiece::BlockColor>((placed + 5) % GamePiece::kBlockColorCount);
+                piece->secondColor = static_cast<BlockColor>((placed + 5) % kBlockColorCount);
                 piece->Configure();
                 if (row < 2) piece->EnableOutline();
                 ++placed;
@@ -91,7 +91,7 @@ void BuildBoard() {
             slot->transform().SetPosition({-2.75f + q * 1.1f, 0, 3.5f + i * 0.5f});
             BoardDecor::QueueSlot(slot->transform());
             auto* p = GameObject::Create("Passenger", &slot->transform())->AddComponent<LinePiece>();
-            p->thisColor = static_cast<GamePiece::BlockColor>((q * 15 + i) % GamePiece::kBlockColorCount);
+            p->thisColor = static_cast<BlockColor>((q * 15 + i) % kBlockColorCount);
             p->meshRenderer = PassengerVisual::Build(p->transform());
             p->meshRenderer->SetSharedMaterial(VisualMaterials::Passenger(p->thisColor));
         }

@@ -18,7 +18,6 @@
 #include "Game/Scenes/BoardSurroundings.h"
 #include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Gameplay/BaseTray.h"
-#include "Game/Scripts/Gameplay/GamePiece.h"
 #include "Game/Scripts/Gameplay/GridCell.h"
 #include "Game/Scripts/Gameplay/Player.h"
 #include "Game/Scripts/Gameplay/TrayCell.h"

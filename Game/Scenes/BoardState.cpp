@@ -62,9 +62,9 @@ json BoardState::Describe() {
         for (const auto& t : cell._tunnelPieces) waiting = waiting || t.Get() == &p;
         json v = {
             {"cell", waiting ? json(nullptr) : At(p._placedOn.Get())},
-            {"type", GamePiece::TypeName(p.vehicleType)},
-            {"color", GamePiece::ColorName(p.thisColor)},
-            {"second", p._twoColors ? json(GamePiece::ColorName(p.secondColor)) : json(nullptr)},
+            {"type", VehicleTypeName(p.vehicleType)},
+            {"color", BlockColorName(p.thisColor)},
+            {"second", p._twoColors ? json(BlockColorName(p.secondColor)) : json(nullptr)},
             {"hidden", p._hidden},
             {"removed", p.removed},
             {"onBase", p.onBase},
@@ -112,7 +112,7 @@ json BoardState::DescribeQueues() {
         json colours = json::array();
         if (const PieceLine* line = lref.Get())
             for (const auto& p : line->_linedPieces)
-                if (p) colours.push_back(GamePiece::ColorName(p->thisColor));
+                if (p) colours.push_back(BlockColorName(p->thisColor));
         queues.push_back(std::move(colours));
     }
     return queues;

@@ -118,7 +118,7 @@ GameObject* Marker(Engine::Transform& parent, float scale) {
     GameObject* model = GameObject::Create("Car", &marker->transform());
     model->transform().SetLocalScale({scale, scale, scale});
     const VehicleMeshes& car = CarModel::Meshes();
-    const std::vector<Engine::MaterialPtr> mats{VisualMaterials::Vehicle(GamePiece::BlockColor::RED),
+    const std::vector<Engine::MaterialPtr> mats{VisualMaterials::Vehicle(BlockColor::RED),
                                                 VisualMaterials::Details()};
     for (const MeshPtr& side : {car.left, car.right}) {
         GameObject* g = GameObject::Create("Side", &model->transform());

@@ -21,8 +21,8 @@ namespace Commute {
 
 using Engine::GameObject;
 using Engine::Vector3;
-using C = GamePiece::BlockColor;
-using T = GamePiece::VehicleType;
+using C = BlockColor;
+using T = VehicleType;
 
 namespace {
 
@@ -35,7 +35,7 @@ struct Placed {
 
 // A real vehicle, painted and shown through the board's own calls.
 void Vehicle(Engine::Transform& parent, Vector3 at, T type, C left, C right, bool hidden, bool outline) {
-    GameObject* g = GameObject::Create(std::string(GamePiece::TypeName(type)), &parent);
+    GameObject* g = GameObject::Create(std::string(VehicleTypeName(type)), &parent);
     g->transform().SetLocalPosition(at);
     auto* piece = g->AddComponent<GamePiece>();
     piece->_vehicles = VehicleVisual::BuildAll(g->transform());

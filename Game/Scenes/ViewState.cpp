@@ -30,9 +30,9 @@ json ViewState::Describe() {
             const Engine::Vector3 s = camera->WorldToScreenPoint(middle);
             const LevelFile::At at = LevelBuilder::CellCoordinates(*cell);
             vehicles.push_back({{"cell", json::array({at.x, at.y})},
-                                {"type", GamePiece::TypeName(p->vehicleType)},
-                                {"color", GamePiece::ColorName(p->thisColor)},
-                                {"second", p->_twoColors ? json(GamePiece::ColorName(p->secondColor)) : json(nullptr)},
+                                {"type", VehicleTypeName(p->vehicleType)},
+                                {"color", BlockColorName(p->thisColor)},
+                                {"second", p->_twoColors ? json(BlockColorName(p->secondColor)) : json(nullptr)},
                                 {"hidden", p->_hidden},
                                 {"pixel", json::array({s.x, s.y})},
                                 {"depth", s.z}});

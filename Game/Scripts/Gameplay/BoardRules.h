@@ -11,12 +11,12 @@
 #include <optional>
 #include <vector>
 
-#include "Game/Scripts/Gameplay/GamePiece.h"
+#include "Game/Scripts/Gameplay/BlockColor.h"
 #include "Game/Scripts/Gameplay/LevelGoal.h"
 
 class BoardRules {
 public:
-    using Color = GamePiece::BlockColor;
+    using Color = BlockColor;
 
     // ---------------------------------------------------------------- tray size
 

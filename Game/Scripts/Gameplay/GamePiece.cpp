@@ -25,35 +25,6 @@
 
 using Engine::Vector3;
 
-namespace {
-constexpr std::string_view kColorNames[GamePiece::kBlockColorCount] = {
-    "WHITE",       "YELLOW",      "YELLOW_ORANGE", "ORANGE",     "ORANGE_RED", "RED",         "PINK",
-    "PURPLE_LIGHT", "PURPLE_DARK", "BLUE_DARK",     "BLUE_LIGHT", "GREEN_DARK", "GREEN_LIGHT", "BLACK"};
-constexpr std::string_view kTypeNames[GamePiece::kVehicleTypeCount] = {"PLANE", "CAR", "HELICOPTER", "BIKE", "BUS"};
-}  // namespace
-
-std::string_view GamePiece::ColorName(BlockColor c) {
-    int i = static_cast<int>(c);
-    return i >= 0 && i < kBlockColorCount ? kColorNames[i] : std::string_view{};
-}
-
-std::optional<GamePiece::BlockColor> GamePiece::ParseColor(std::string_view name) {
-    for (int i = 0; i < kBlockColorCount; ++i)
-        if (kColorNames[i] == name) return static_cast<BlockColor>(i);
-    return std::nullopt;
-}
-
-std::string_view GamePiece::TypeName(VehicleType t) {
-    int i = static_cast<int>(t);
-    return i >= 0 && i < kVehicleTypeCount ? kTypeNames[i] : std::string_view{};
-}
-
-std::optional<GamePiece::VehicleType> GamePiece::ParseType(std::string_view name) {
-    for (int i = 0; i < kVehicleTypeCount; ++i)
-        if (kTypeNames[i] == name) return static_cast<VehicleType>(i);
-    return std::nullopt;
-}
-
 int GamePiece::PiecesInside() const {
     int n = 0;
     for (const auto& p : _containedPieces)

@@ -15,6 +15,8 @@
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Object.h"
+#include "Game/Scripts/Gameplay/BlockColor.h"
+#include "Game/Scripts/Gameplay/VehicleType.h"
 
 namespace Engine {
 class Animator;
@@ -27,34 +29,10 @@ class LinePiece;
 
 class GamePiece : public Engine::Component {
 public:
-    // Indexes every per-colour material list.
-    enum class BlockColor : int32_t {
-        WHITE = 0,
-        YELLOW = 1,
-        YELLOW_ORANGE = 2,
-        ORANGE = 3,
-        ORANGE_RED = 4,
-        RED = 5,
-        PINK = 6,
-        PURPLE_LIGHT = 7,
-        PURPLE_DARK = 8,
-        BLUE_DARK = 9,
-        BLUE_LIGHT = 10,
-        GREEN_DARK = 11,
-        GREEN_LIGHT = 12,
-        BLACK = 13,
-    };
-    static constexpr int kBlockColorCount = 14;
-
-    // Indexes _vehicles.
-    enum class VehicleType : int32_t { PLANE = 0, CAR = 1, HELICOPTER = 2, BIKE = 3, BUS = 4 };
-    static constexpr int kVehicleTypeCount = 5;
-
-    // The names the code, level files and the state dump use, and back.
-    static std::string_view ColorName(BlockColor c);
-    static std::optional<BlockColor> ParseColor(std::string_view name);
-    static std::string_view TypeName(VehicleType t);
-    static std::optional<VehicleType> ParseType(std::string_view name);
+    // The colour and model types live in their own cheap headers; the names
+    // nested here are the ones the board records use.
+    using BlockColor = ::BlockColor;
+    using VehicleType = ::VehicleType;
 
     // What one model looks like and how it is painted; exactly the selected
     // model's root is shown.

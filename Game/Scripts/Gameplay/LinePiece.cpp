@@ -8,6 +8,7 @@
 #include "Engine/Tween/Tweens.h"
 #include "Game/Scripts/Gameplay/BoardSounds.h"
 #include "Game/Scripts/Core/HapticManager.h"
+#include "Game/Scripts/Gameplay/GamePiece.h"
 #include "Game/Scripts/Gameplay/PieceLine.h"
 #include "Game/Scripts/Gameplay/Player.h"
 #include "Game/Scripts/Gameplay/PointerHit.h"

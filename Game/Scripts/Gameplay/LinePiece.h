@@ -11,12 +11,13 @@
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Object.h"
-#include "Game/Scripts/Gameplay/GamePiece.h"
+#include "Game/Scripts/Gameplay/BlockColor.h"
 
 namespace Engine {
 class Animator;
 }
 
+class GamePiece;
 class PieceLine;
 
 class LinePiece : public Engine::Component {
@@ -27,7 +28,7 @@ public:
     Engine::Ref<Engine::Animator> _pieceAnim;
     // Seconds of the walk to a vehicle in normal boarding.
     float _moveSpeed = 1.0f;
-    GamePiece::BlockColor thisColor = GamePiece::BlockColor::WHITE;
+    BlockColor thisColor = BlockColor::WHITE;
     std::vector<std::shared_ptr<Engine::Material>> materials;
     Engine::Ref<Engine::MeshRenderer> meshRenderer;
     // Reached its vehicle: counts as seated.

@@ -80,7 +80,7 @@ Engine::ParticleSystem* Confetti(Engine::Transform& parent) {
     confetti->gravity = 6;
     confetti->drag = 1.2f;
     confetti->endAlpha = 0.6f;
-    using C = GamePiece::BlockColor;
+    using C = BlockColor;
     confetti->startColors = {BlockPalette::Paint(C::YELLOW), BlockPalette::Paint(C::PINK),
                              BlockPalette::Paint(C::BLUE_LIGHT), BlockPalette::Paint(C::GREEN_LIGHT),
                              BlockPalette::Paint(C::PURPLE_LIGHT)};
@@ -106,8 +106,8 @@ Engine::ParticleSystem* Puff(Engine::Transform& parent) {
 // One vehicle standing at the local origin of `parent`.
 GamePiece* MakeVehicle(const LevelFile::VehicleLook& look, Engine::Transform& parent, const VehicleModels& models,
                        const std::shared_ptr<const Engine::AnimatorController>& states) {
-    GameObject* g = Node(std::string("Vehicle ") + std::string(GamePiece::TypeName(look.type)) + " " +
-                             std::string(GamePiece::ColorName(look.color)),
+    GameObject* g = Node(std::string("Vehicle ") + std::string(VehicleTypeName(look.type)) + " " +
+                             std::string(BlockColorName(look.color)),
                          parent);
     auto* body = g->AddComponent<Engine::BoxCollider>();
     body->center = LevelBuilder::kVehicleBodyCenter;
@@ -128,8 +128,8 @@ GamePiece* MakeVehicle(const LevelFile::VehicleLook& look, Engine::Transform& pa
     anim->SetController(states);
     piece->_anim = anim;
     piece->_vehicles = VehicleVisual::BuildAll(visual->transform());
-    for (int t = 0; t < GamePiece::kVehicleTypeCount; ++t) {
-        auto type = static_cast<GamePiece::VehicleType>(t);
+    for (int t = 0; t < kVehicleTypeCount; ++t) {
+        auto type = static_cast<VehicleType>(t);
         piece->_vehicles[t]._vehicleCapacity = models.Of(type).capacity;
         piece->_vehicles[t]._exitTime = models.Of(type).exitTime;
     }

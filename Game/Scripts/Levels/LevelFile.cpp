@@ -65,15 +65,15 @@ std::string AtText(At a) { return "[" + std::to_string(a.x) + ", " + std::to_str
 
 std::string ColorList() {
     std::string s;
-    for (int i = 0; i < GamePiece::kBlockColorCount; ++i)
-        s += (i ? ", " : "") + std::string(GamePiece::ColorName(static_cast<GamePiece::BlockColor>(i)));
+    for (int i = 0; i < kBlockColorCount; ++i)
+        s += (i ? ", " : "") + std::string(BlockColorName(static_cast<BlockColor>(i)));
     return s;
 }
 
 std::string TypeList() {
     std::string s;
-    for (int i = 0; i < GamePiece::kVehicleTypeCount; ++i)
-        s += (i ? ", " : "") + std::string(GamePiece::TypeName(static_cast<GamePiece::VehicleType>(i)));
+    for (int i = 0; i < kVehicleTypeCount; ++i)
+        s += (i ? ", " : "") + std::string(VehicleTypeName(static_cast<VehicleType>(i)));
     return s;
 }
 
@@ -162,13 +162,13 @@ public:
             Fail(path + "." + key, "expected a cell [column, row] of two whole numbers, got " + Quote(*v));
         return {(*v)[0].get<int>(), (*v)[1].get<int>()};
     }
-    GamePiece::BlockColor Color(const json& v, const std::string& path) const {
-        auto c = v.is_string() ? GamePiece::ParseColor(v.get<std::string>()) : std::nullopt;
+    BlockColor Color(const json& v, const std::string& path) const {
+        auto c = v.is_string() ? ParseBlockColor(v.get<std::string>()) : std::nullopt;
         if (!c) Fail(path, "expected a colour name (" + ColorList() + "), got " + Quote(v));
         return *c;
     }
-    GamePiece::VehicleType Type(const json& v, const std::string& path) const {
-        auto t = v.is_string() ? GamePiece::ParseType(v.get<std::string>()) : std::nullopt;
+    VehicleType Type(const json& v, const std::string& path) const {
+        auto t = v.is_string() ? ParseVehicleType(v.get<std::string>()) : std::nullopt;
         if (!t) Fail(path, "expected a vehicle model (" + TypeList() + "), got " + Quote(v));
         return *t;
     }

@@ -12,7 +12,8 @@
 
 #include "Engine/Math/Math.h"
 #include "Game/Scripts/Core/LevelType.h"
-#include "Game/Scripts/Gameplay/GamePiece.h"
+#include "Game/Scripts/Gameplay/BlockColor.h"
+#include "Game/Scripts/Gameplay/VehicleType.h"
 #include "Game/Scripts/Levels/ContentError.h"
 
 struct LevelFile {
@@ -42,9 +43,9 @@ struct LevelFile {
         bool tunnel = false;
     };
     struct VehicleLook {
-        GamePiece::VehicleType type = GamePiece::VehicleType::CAR;
-        GamePiece::BlockColor color = GamePiece::BlockColor::WHITE;
-        std::optional<GamePiece::BlockColor> second;
+        VehicleType type = VehicleType::CAR;
+        BlockColor color = BlockColor::WHITE;
+        std::optional<BlockColor> second;
         bool hidden = false;
     };
     struct Vehicle : VehicleLook {
@@ -58,7 +59,7 @@ struct LevelFile {
         std::vector<VehicleLook> vehicles;
     };
     struct Queue {
-        std::vector<GamePiece::BlockColor> passengers;
+        std::vector<BlockColor> passengers;
         int length = 4;
         std::optional<float> spacing;
         std::optional<Engine::Vector3> position;

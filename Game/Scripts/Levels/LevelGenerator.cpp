@@ -14,8 +14,8 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
-using Color = GamePiece::BlockColor;
-using Type = GamePiece::VehicleType;
+using Color = BlockColor;
+using Type = VehicleType;
 
 // splitmix64: our own generator, because the standard distributions may
 // differ between library versions and the same seed must give the same file.
@@ -149,7 +149,7 @@ private:
 
     bool PlaceVehicles() {
         std::vector<Type> pool;
-        for (int t = 0; t < GamePiece::kVehicleTypeCount; ++t)
+        for (int t = 0; t < kVehicleTypeCount; ++t)
             for (int i = 0; i < R_.vehicles[t]; ++i) pool.push_back(static_cast<Type>(t));
         rng_.Shuffle(pool);
         modelsUsed_ = pool;
@@ -212,7 +212,7 @@ private:
         palette_ = R_.colors;
         if (palette_.empty()) {
             std::vector<Color> all;
-            for (int c = 0; c < GamePiece::kBlockColorCount; ++c) all.push_back(static_cast<Color>(c));
+            for (int c = 0; c < kBlockColorCount; ++c) all.push_back(static_cast<Color>(c));
             for (int i = 0; i < R_.colorCount; ++i) palette_.push_back(rng_.Take(all));
         }
         std::vector<Placed*> every;
@@ -262,9 +262,9 @@ private:
 
     static Json Look(const Placed& v) {
         Json j;
-        j["type"] = GamePiece::TypeName(v.type);
-        j["color"] = GamePiece::ColorName(v.color);
-        if (v.second) j["second"] = GamePiece::ColorName(*v.second);
+        j["type"] = VehicleTypeName(v.type);
+        j["color"] = BlockColorName(v.color);
+        if (v.second) j["second"] = BlockColorName(*v.second);
         if (v.hidden) j["hidden"] = true;
         return j;
     }
@@ -316,7 +316,7 @@ private:
         Json queues = Json::array();
         for (const auto& q : queues_) {
             Json passengers = Json::array();
-            for (Color c : q) passengers.push_back(GamePiece::ColorName(c));
+            for (Color c : q) passengers.push_back(BlockColorName(c));
             queues.push_back({{"passengers", passengers}, {"length", R_.queueLength}});
         }
         level["queues"] = queues;

@@ -27,8 +27,8 @@ int IntIn(const JsonReader& r, std::string_view key, int fallback, int lo, int h
     return OptionalIn(r, key, lo, hi).value_or(fallback);
 }
 
-GamePiece::BlockColor Color(const JsonReader& r) {
-    auto c = r.node().is_string() ? GamePiece::ParseColor(r.node().get<std::string>()) : std::nullopt;
+BlockColor Color(const JsonReader& r) {
+    auto c = r.node().is_string() ? ParseBlockColor(r.node().get<std::string>()) : std::nullopt;
     if (!c) r.Fail("a colour name (WHITE, YELLOW, ..., BLACK)");
     return *c;
 }
@@ -90,8 +90,8 @@ LevelRecipe LevelRecipe::Parse(std::string_view text, const std::string& fileNam
 
     const JsonReader vehicles = root["vehicles"];
     vehicles.ExpectFields({"PLANE", "CAR", "HELICOPTER", "BIKE", "BUS"});
-    for (int t = 0; t < GamePiece::kVehicleTypeCount; ++t)
-        R.vehicles[t] = IntIn(vehicles, GamePiece::TypeName(static_cast<GamePiece::VehicleType>(t)), 0, 0, kMaxVehicles);
+    for (int t = 0; t < kVehicleTypeCount; ++t)
+        R.vehicles[t] = IntIn(vehicles, VehicleTypeName(static_cast<VehicleType>(t)), 0, 0, kMaxVehicles);
     const int count = R.VehicleCount();
     if (count < 1 || count > kMaxVehicles)
         vehicles.Fail("from 1 to " + std::to_string(kMaxVehicles) + " vehicles in all");
@@ -101,9 +101,9 @@ LevelRecipe LevelRecipe::Parse(std::string_view text, const std::string& fileNam
 
     const JsonReader colors = root["colors"];
     if (colors.node().is_number()) {
-        R.colorCount = colors.IntIn(1, GamePiece::kBlockColorCount);
+        R.colorCount = colors.IntIn(1, kBlockColorCount);
     } else {
-        if (!colors.node().is_array() || colors.Size() < 1 || colors.Size() > GamePiece::kBlockColorCount)
+        if (!colors.node().is_array() || colors.Size() < 1 || colors.Size() > kBlockColorCount)
             colors.Fail("a list of 1 to 14 colour names, or how many colours to draw (1 to 14)");
         for (size_t i = 0; i < colors.Size(); ++i) {
             const auto c = Color(colors[i]);

@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "Game/Scripts/Core/LevelType.h"
-#include "Game/Scripts/Gameplay/GamePiece.h"
+#include "Game/Scripts/Gameplay/BlockColor.h"
+#include "Game/Scripts/Gameplay/VehicleType.h"
 #include "Game/Scripts/Levels/LevelDifficulty.h"
 #include "Game/Scripts/Levels/LevelFile.h"
 
@@ -35,10 +36,10 @@ struct LevelRecipe {
     Shape shape = Shape::Rectangle;
     int obstacles = 0;
 
-    // Vehicles on the board per model, indexed by GamePiece::VehicleType.
-    std::array<int, GamePiece::kVehicleTypeCount> vehicles{};
+    // Vehicles on the board per model, indexed by VehicleType.
+    std::array<int, kVehicleTypeCount> vehicles{};
     // The colours to use: the listed ones, or `colorCount` drawn anew for each candidate.
-    std::vector<GamePiece::BlockColor> colors;
+    std::vector<BlockColor> colors;
     int colorCount = 0;
 
     int twoColour = 0;

@@ -29,8 +29,8 @@ void QueueBuilder::Build(Engine::Transform& lines, const LevelFile& file, const 
         line->_spacing = entry.spacing.value_or(layout.spacing);
         line->_length = entry.length;
         for (size_t i = 0; i < entry.passengers.size(); ++i) {
-            const GamePiece::BlockColor color = entry.passengers[i];
-            GameObject* g = GameObject::Create("Passenger " + std::string(GamePiece::ColorName(color)), &node->transform());
+            const BlockColor color = entry.passengers[i];
+            GameObject* g = GameObject::Create("Passenger " + std::string(BlockColorName(color)), &node->transform());
             g->transform().SetLocalPosition({0, 0, line->_spacing * static_cast<float>(i)});
             auto* body = g->AddComponent<Engine::BoxCollider>();
             body->center = kBodyCenter;

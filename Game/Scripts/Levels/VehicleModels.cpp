@@ -25,10 +25,10 @@ VehicleModels VehicleModels::Parse(std::string_view text, const std::string& fil
     if (!root.is_object()) throw ContentError(file, "$", "expected an object with one record a vehicle model");
     VehicleModels m;
     for (auto it = root.begin(); it != root.end(); ++it)
-        if (!GamePiece::ParseType(it.key()))
+        if (!ParseVehicleType(it.key()))
             throw ContentError(file, "$." + it.key(), "expected a vehicle model name (PLANE, CAR, HELICOPTER, BIKE, BUS)");
-    for (int i = 0; i < GamePiece::kVehicleTypeCount; ++i) {
-        std::string name(GamePiece::TypeName(static_cast<GamePiece::VehicleType>(i)));
+    for (int i = 0; i < kVehicleTypeCount; ++i) {
+        std::string name(VehicleTypeName(static_cast<VehicleType>(i)));
         std::string p = "$." + name;
         if (!root.contains(name)) throw ContentError(file, p, "expected the record of this model");
         const json& r = root.at(name);

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "Game/Scripts/Gameplay/GamePiece.h"
+#include "Game/Scripts/Gameplay/VehicleType.h"
 #include "Game/Scripts/Levels/ContentError.h"
 
 class VehicleModels {
@@ -18,12 +18,12 @@ public:
         float entrySpeed = 1.0f;
     };
 
-    const Model& Of(GamePiece::VehicleType t) const { return models_[static_cast<int>(t)]; }
+    const Model& Of(VehicleType t) const { return models_[static_cast<int>(t)]; }
 
     // {"PLANE": {"capacity": 6, "exitTime": 1.5, "entrySpeed": 1.2}, ...}: every model once.
     static VehicleModels Load(const std::filesystem::path& path);
     static VehicleModels Parse(std::string_view text, const std::string& fileName);
 
 private:
-    std::array<Model, GamePiece::kVehicleTypeCount> models_{};
+    std::array<Model, kVehicleTypeCount> models_{};
 };

@@ -3,10 +3,10 @@
 #include <array>
 
 namespace {
-using C = GamePiece::BlockColor;
+using C = BlockColor;
 // Strong, well separated paints: the warm ones step through hue and
 // lightness together so that neighbours on the colour wheel still differ.
-constexpr std::array<Engine::Color, GamePiece::kBlockColorCount> kPaints = {
+constexpr std::array<Engine::Color, kBlockColorCount> kPaints = {
     Engine::Color::Hex(0xf3f5fa),  // WHITE
     Engine::Color::Hex(0xffdc2e),  // YELLOW
     Engine::Color::Hex(0xffae1a),  // YELLOW_ORANGE
@@ -22,7 +22,7 @@ constexpr std::array<Engine::Color, GamePiece::kBlockColorCount> kPaints = {
     Engine::Color::Hex(0x92e04a),  // GREEN_LIGHT
     Engine::Color::Hex(0x3b3e4d),  // BLACK
 };
-constexpr std::array<BlockPalette::Symbol, GamePiece::kBlockColorCount> kSymbols = {
+constexpr std::array<BlockPalette::Symbol, kBlockColorCount> kSymbols = {
     BlockPalette::Symbol::Circle,  BlockPalette::Symbol::Star,    BlockPalette::Symbol::Crescent,
     BlockPalette::Symbol::Triangle, BlockPalette::Symbol::Bolt,   BlockPalette::Symbol::Heart,
     BlockPalette::Symbol::Sparkle, BlockPalette::Symbol::Diamond, BlockPalette::Symbol::Bowtie,
@@ -35,10 +35,10 @@ size_t Index(C c) {
 }
 }  // namespace
 
-Engine::Color BlockPalette::Paint(GamePiece::BlockColor c) { return kPaints[Index(c)]; }
-BlockPalette::Symbol BlockPalette::SymbolOf(GamePiece::BlockColor c) { return kSymbols[Index(c)]; }
+Engine::Color BlockPalette::Paint(BlockColor c) { return kPaints[Index(c)]; }
+BlockPalette::Symbol BlockPalette::SymbolOf(BlockColor c) { return kSymbols[Index(c)]; }
 
-Engine::Color BlockPalette::InkOn(GamePiece::BlockColor c) {
+Engine::Color BlockPalette::InkOn(BlockColor c) {
     Engine::Color p = Paint(c);
     float luma = 0.299f * p.r + 0.587f * p.g + 0.114f * p.b;
     return luma > 0.62f ? Engine::Color::Hex(0x2b2f3d) : Engine::Color::Hex(0xffffff);

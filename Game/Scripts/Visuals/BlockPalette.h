@@ -3,7 +3,7 @@
 // with a shape of its own for the colour-blind mode, and the soft pastel
 // tones of the board, the tray and the scenery around them.
 #include "Engine/Math/Math.h"
-#include "Game/Scripts/Gameplay/GamePiece.h"
+#include "Game/Scripts/Gameplay/BlockColor.h"
 
 class BlockPalette {
 public:
@@ -11,10 +11,10 @@ public:
         Circle, Star, Crescent, Triangle, Bolt, Heart, Sparkle, Diamond, Bowtie, Square, Drop, Hexagon, Arrow, Plus
     };
 
-    static Engine::Color Paint(GamePiece::BlockColor c);
-    static Symbol SymbolOf(GamePiece::BlockColor c);
+    static Engine::Color Paint(BlockColor c);
+    static Symbol SymbolOf(BlockColor c);
     // Ink that reads on top of the paint: dark on light paints, white on dark ones.
-    static Engine::Color InkOn(GamePiece::BlockColor c);
+    static Engine::Color InkOn(BlockColor c);
 
     // Board and scenery.
     static constexpr Engine::Color kSky = Engine::Color::Hex(0xbfe8f6);

@@ -14,7 +14,7 @@ void Show(Engine::MeshRenderer* r, int color, int& shown) {
     shown = color;
     r->SetEnabled(color >= 0);
     if (color < 0) return;
-    auto c = static_cast<GamePiece::BlockColor>(color);
+    auto c = static_cast<BlockColor>(color);
     r->mesh = ColorSymbols::Mesh(BlockPalette::SymbolOf(c));
     r->SetSharedMaterial(VisualMaterials::Surface(
         std::string("Symbol_") + (BlockPalette::InkOn(c).r > 0.5f ? "Light" : "Dark"), BlockPalette::InkOn(c), 0,

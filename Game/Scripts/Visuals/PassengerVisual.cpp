@@ -36,8 +36,8 @@ Engine::MeshPtr PassengerVisual::FigureMesh() {
 
 Engine::MeshRenderer* PassengerVisual::Build(Engine::Transform& parent) {
     Engine::GameObject* figure = Engine::GameObject::Create("Figure", &parent);
-    auto* r = figure->AddComponent<Engine::MeshRenderer>(FigureMesh(), VisualMaterials::Passenger(GamePiece::BlockColor::WHITE));
-    r->SetSharedMaterials({VisualMaterials::Passenger(GamePiece::BlockColor::WHITE), VisualMaterials::Details()});
+    auto* r = figure->AddComponent<Engine::MeshRenderer>(FigureMesh(), VisualMaterials::Passenger(BlockColor::WHITE));
+    r->SetSharedMaterials({VisualMaterials::Passenger(BlockColor::WHITE), VisualMaterials::Details()});
     r->castShadows = false;
     BoardDecor::BlobShadow(figure->transform(), Engine::Vector2{0.36f, 0.36f} * kSize, 0.25f);
     Engine::GameObject* sym = Engine::GameObject::Create("Symbol", &figure->transform());

@@ -17,26 +17,26 @@
 using Engine::GameObject;
 using Engine::MeshRenderer;
 
-const VehicleMeshes& VehicleVisual::MeshesOf(GamePiece::VehicleType t) {
+const VehicleMeshes& VehicleVisual::MeshesOf(VehicleType t) {
     switch (t) {
-        case GamePiece::VehicleType::PLANE: return PlaneModel::Meshes();
-        case GamePiece::VehicleType::CAR: return CarModel::Meshes();
-        case GamePiece::VehicleType::HELICOPTER: return HelicopterModel::Meshes();
-        case GamePiece::VehicleType::BIKE: return BikeModel::Meshes();
-        case GamePiece::VehicleType::BUS: return BusModel::Meshes();
+        case VehicleType::PLANE: return PlaneModel::Meshes();
+        case VehicleType::CAR: return CarModel::Meshes();
+        case VehicleType::HELICOPTER: return HelicopterModel::Meshes();
+        case VehicleType::BIKE: return BikeModel::Meshes();
+        case VehicleType::BUS: return BusModel::Meshes();
     }
     return CarModel::Meshes();
 }
 
-GamePiece::Vehicle VehicleVisual::Build(GamePiece::VehicleType type, Engine::Transform& parent) {
+GamePiece::Vehicle VehicleVisual::Build(VehicleType type, Engine::Transform& parent) {
     const VehicleMeshes& m = MeshesOf(type);
     GamePiece::Vehicle v;
-    GameObject* root = GameObject::Create(std::string(GamePiece::TypeName(type)), &parent);
+    GameObject* root = GameObject::Create(std::string(VehicleTypeName(type)), &parent);
     v._parent = root;
     auto side = [&](const char* name, const Engine::MeshPtr& mesh) {
         auto* r = GameObject::Create(name, &root->transform())
-                      ->AddComponent<MeshRenderer>(mesh, VisualMaterials::Vehicle(GamePiece::BlockColor::WHITE));
-        r->SetSharedMaterials({VisualMaterials::Vehicle(GamePiece::BlockColor::WHITE), VisualMaterials::Details()});
+                      ->AddComponent<MeshRenderer>(mesh, VisualMaterials::Vehicle(BlockColor::WHITE));
+        r->SetSharedMaterials({VisualMaterials::Vehicle(BlockColor::WHITE), VisualMaterials::Details()});
         r->castShadows = false;  // the blob shadow grounds it
         return r;
     };
@@ -85,6 +85,6 @@ GamePiece::Vehicle VehicleVisual::Build(GamePiece::VehicleType type, Engine::Tra
 
 std::vector<GamePiece::Vehicle> VehicleVisual::BuildAll(Engine::Transform& parent) {
     std::vector<GamePiece::Vehicle> out;
-    for (int i = 0; i < GamePiece::kVehicleTypeCount; ++i) out.push_back(Build(static_cast<GamePiece::VehicleType>(i), parent));
+    for (int i = 0; i < kVehicleTypeCount; ++i) out.push_back(Build(static_cast<VehicleType>(i), parent));
     return out;
 }

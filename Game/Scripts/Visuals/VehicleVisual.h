@@ -11,9 +11,9 @@
 
 class VehicleVisual {
 public:
-    static const VehicleMeshes& MeshesOf(GamePiece::VehicleType type);
+    static const VehicleMeshes& MeshesOf(VehicleType type);
     // One model record under `parent`; its root starts switched off.
-    static GamePiece::Vehicle Build(GamePiece::VehicleType type, Engine::Transform& parent);
+    static GamePiece::Vehicle Build(VehicleType type, Engine::Transform& parent);
     // All five, in VehicleType order, ready for GamePiece::_vehicles.
     static std::vector<GamePiece::Vehicle> BuildAll(Engine::Transform& parent);
 };

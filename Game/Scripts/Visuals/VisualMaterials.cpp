@@ -16,8 +16,8 @@ Engine::MaterialPtr Make(const std::string& name, Engine::Color color, float shi
 }
 }  // namespace
 
-Engine::MaterialPtr VisualMaterials::Vehicle(GamePiece::BlockColor c) {
-    std::string name = "Vehicle_" + std::string(GamePiece::ColorName(c));
+Engine::MaterialPtr VisualMaterials::Vehicle(BlockColor c) {
+    std::string name = "Vehicle_" + std::string(BlockColorName(c));
     bool fresh = !Engine::Material::FindShared(name);
     auto m = Make(name, BlockPalette::Paint(c), 28, Engine::Material::kLit);
     if (fresh) m->SetColor("_OutlineColor", BlockPalette::kOutline);
@@ -26,19 +26,19 @@ Engine::MaterialPtr VisualMaterials::Vehicle(GamePiece::BlockColor c) {
 
 std::vector<Engine::MaterialPtr> VisualMaterials::VehicleSet() {
     std::vector<Engine::MaterialPtr> out;
-    for (int i = 0; i < GamePiece::kBlockColorCount; ++i) out.push_back(Vehicle(static_cast<GamePiece::BlockColor>(i)));
+    for (int i = 0; i < kBlockColorCount; ++i) out.push_back(Vehicle(static_cast<BlockColor>(i)));
     return out;
 }
 
-Engine::MaterialPtr VisualMaterials::Passenger(GamePiece::BlockColor c) {
-    return Make("Passenger_" + std::string(GamePiece::ColorName(c)), BlockPalette::Paint(c), 20,
+Engine::MaterialPtr VisualMaterials::Passenger(BlockColor c) {
+    return Make("Passenger_" + std::string(BlockColorName(c)), BlockPalette::Paint(c), 20,
                 Engine::Material::kLit);
 }
 
 std::vector<Engine::MaterialPtr> VisualMaterials::PassengerSet() {
     std::vector<Engine::MaterialPtr> out;
-    for (int i = 0; i < GamePiece::kBlockColorCount; ++i)
-        out.push_back(Passenger(static_cast<GamePiece::BlockColor>(i)));
+    for (int i = 0; i < kBlockColorCount; ++i)
+        out.push_back(Passenger(static_cast<BlockColor>(i)));
     return out;
 }
 

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "Engine/Render/Material.h"
-#include "Game/Scripts/Gameplay/GamePiece.h"
+#include "Game/Scripts/Gameplay/BlockColor.h"
 
 class VisualMaterials {
 public:
     // One per BlockColor, indexed by its value: vehicles' and passengers' paint.
-    static Engine::MaterialPtr Vehicle(GamePiece::BlockColor c);
+    static Engine::MaterialPtr Vehicle(BlockColor c);
     static std::vector<Engine::MaterialPtr> VehicleSet();
-    static Engine::MaterialPtr Passenger(GamePiece::BlockColor c);
+    static Engine::MaterialPtr Passenger(BlockColor c);
     static std::vector<Engine::MaterialPtr> PassengerSet();
     static Engine::MaterialPtr Details();
     // A board or scenery material of this name and colour (made on first use).

@@ -2,12 +2,12 @@
 
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Scene/GameObject.h"
-#include "Game/Scripts/Gameplay/GamePiece.h"
+#include "Game/Scripts/Gameplay/BlockColor.h"
 #include "Game/Scripts/Visuals/BlockPalette.h"
 
 namespace {
 
-using C = GamePiece::BlockColor;
+using C = BlockColor;
 
 void Paper(Engine::ParticleSystem& p) {
     p.look = Engine::ParticleSystem::Look::Confetti;

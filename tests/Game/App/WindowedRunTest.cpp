@@ -18,7 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Game/Scripts/Gameplay/GamePiece.h"
+#include "Game/Scripts/Gameplay/BlockColor.h"
 #include "tests/Game/Scenes/CommuteRun.h"
 #include "Game/Scripts/Visuals/BlockPalette.h"
 
@@ -44,11 +44,11 @@ bool Load(const fs::path& file, Picture& out) {
     return true;
 }
 
-GamePiece::BlockColor ColorNamed(const std::string& name) {
-    for (int i = 0; i < GamePiece::kBlockColorCount; ++i)
-        if (GamePiece::ColorName(static_cast<GamePiece::BlockColor>(i)) == name) return static_cast<GamePiece::BlockColor>(i);
+BlockColor ColorNamed(const std::string& name) {
+    for (int i = 0; i < kBlockColorCount; ++i)
+        if (BlockColorName(static_cast<BlockColor>(i)) == name) return static_cast<BlockColor>(i);
     ADD_FAILURE() << "unknown colour " << name;
-    return GamePiece::BlockColor::WHITE;
+    return BlockColor::WHITE;
 }
 
 // Hue in degrees and saturation of a colour: light and shade change how
@@ -69,14 +69,14 @@ HueSat HueSatOf(Engine::Color c) {
 }
 
 // A lit pixel of the given (chromatic) paint: its hue within a few degrees (the sky light tints pale faces).
-bool ShowsPaint(Engine::Color pixel, GamePiece::BlockColor paint) {
+bool ShowsPaint(Engine::Color pixel, BlockColor paint) {
     const HueSat p = HueSatOf(BlockPalette::Paint(paint)), q = HueSatOf(pixel);
     const float dh = std::abs(p.hue - q.hue);
     return q.sat > 0.3f && std::min(dh, 360 - dh) < 20;
 }
 
 // The share of a small square around (x, y) that reads as `paint`.
-float ShareOf(const Picture& pic, float x, float y, GamePiece::BlockColor paint) {
+float ShareOf(const Picture& pic, float x, float y, BlockColor paint) {
     const int r = 14;
     int hits = 0, all = 0;
     for (int dy = -r; dy <= r; ++dy)

@@ -19,7 +19,7 @@
 
 namespace {
 
-using C = GamePiece::BlockColor;
+using C = BlockColor;
 
 struct Parked {
     C color;

@@ -10,7 +10,7 @@
 
 namespace {
 
-using C = GamePiece::BlockColor;
+using C = BlockColor;
 using Slot = BoardRules::TraySlot;
 using B = BoardRules::Boarding;
 

@@ -67,9 +67,9 @@ struct HandBoard {
         GridCell* cell = at(col, row);
         auto* g = Engine::GameObject::Create("Vehicle", &cell->transform());
         GamePiece* piece = g->AddComponent<GamePiece>();
-        piece->vehicleType = GamePiece::VehicleType::CAR;
-        piece->_vehicles.resize(GamePiece::kVehicleTypeCount);
-        auto& model = piece->_vehicles[static_cast<int>(GamePiece::VehicleType::CAR)];
+        piece->vehicleType = VehicleType::CAR;
+        piece->_vehicles.resize(kVehicleTypeCount);
+        auto& model = piece->_vehicles[static_cast<int>(VehicleType::CAR)];
         for (auto* side : {&model._leftSide, &model._rightSide}) {
             auto* r = Engine::GameObject::Create("Side", &g->transform())->AddComponent<Engine::MeshRenderer>();
             r->SetSharedMaterial(paint);

@@ -35,7 +35,7 @@ struct Board : PlayedLevel {
     PieceLine* Queue(size_t i) const { return parts.player->_playingLines.at(i).Get(); }
     std::vector<std::string> Colours(size_t queue) const {
         std::vector<std::string> out;
-        for (const auto& p : Queue(queue)->_linedPieces) out.emplace_back(GamePiece::ColorName(p->thisColor));
+        for (const auto& p : Queue(queue)->_linedPieces) out.emplace_back(BlockColorName(p->thisColor));
         return out;
     }
     Level& level() const { return *Level::Instance; }
@@ -99,8 +99,8 @@ TEST(BoardingTest, ATwoColourVehicleTakesItsSecondColourAndLeavesWhenTheLastPass
     ASSERT_TRUE(L.StepUntil([&] { return bike->_contains() == 2; }));
     // The blue front passenger boards the red bike with its blue side, and the
     // red one behind follows.
-    EXPECT_EQ(bike->_containedPieces[0]->thisColor, GamePiece::BlockColor::BLUE_DARK);
-    EXPECT_EQ(bike->_containedPieces[1]->thisColor, GamePiece::BlockColor::RED);
+    EXPECT_EQ(bike->_containedPieces[0]->thisColor, BlockColor::BLUE_DARK);
+    EXPECT_EQ(bike->_containedPieces[1]->thisColor, BlockColor::RED);
 
     // Seated is not yet in: the vehicle waits for a passenger to finish
     // stepping in with every seat taken.

@@ -66,10 +66,10 @@ const CornerCase kCorners[] = {
      "none"},
 };
 
-class BreakingCellsTest : public ::testing::TestWithParam<GamePiece::VehicleType> {};
+class BreakingCellsTest : public ::testing::TestWithParam<VehicleType> {};
 
 TEST_P(BreakingCellsTest, BreakOnlyWhereThePathRuns) {
-    const std::string type(GamePiece::TypeName(GetParam()));
+    const std::string type(VehicleTypeName(GetParam()));
     for (const CornerCase& c : kCorners) {
         std::string json = c.level;
         for (size_t at; (at = json.find("TYPE")) != std::string::npos;) json.replace(at, 4, type);
@@ -83,10 +83,10 @@ TEST_P(BreakingCellsTest, BreakOnlyWhereThePathRuns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryModel, BreakingCellsTest,
-                         ::testing::Values(GamePiece::VehicleType::PLANE, GamePiece::VehicleType::CAR,
-                                           GamePiece::VehicleType::HELICOPTER, GamePiece::VehicleType::BIKE,
-                                           GamePiece::VehicleType::BUS),
-                         [](const auto& info) { return std::string(GamePiece::TypeName(info.param)); });
+                         ::testing::Values(VehicleType::PLANE, VehicleType::CAR,
+                                           VehicleType::HELICOPTER, VehicleType::BIKE,
+                                           VehicleType::BUS),
+                         [](const auto& info) { return std::string(VehicleTypeName(info.param)); });
 
 TEST(BreakingCellsTest, ASwapHopBreaksNothingOnItsWayOrWhereItStarted) {
     PlayedLevel L(Level(R"({"rows": ["EEE", "BBB", "BBB"], "cells": [{"at": [1, 0], "breaking": true}],

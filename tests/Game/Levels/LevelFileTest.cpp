@@ -9,8 +9,8 @@
 
 namespace {
 
-using Color = GamePiece::BlockColor;
-using Type = GamePiece::VehicleType;
+using Color = BlockColor;
+using Type = VehicleType;
 
 TEST(LevelFileTest, ReadsTheBoardAsDrawn) {
     LevelFile L = LevelFile::Parse(R"({

@@ -23,7 +23,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Color = GamePiece::BlockColor;
+using Color = BlockColor;
 
 const fs::path kAssets = COMMUTE_DEFAULT_ASSETS;
 const fs::path kRecipes = fs::path(COMMUTE_FIXTURES_DIR) / "recipes";
@@ -103,7 +103,7 @@ TEST(LevelGeneratorTest, EveryCandidateLoadsBalancesAndHoldsTheRecipe) {
         EXPECT_LE(passengers.size(), 4u);
 
         int hidden = 0, twoColour = 0, links = 0, breaking = 0, obstacles = 0, exits = 0;
-        std::map<GamePiece::VehicleType, int> models;
+        std::map<VehicleType, int> models;
         for (const auto& v : L.vehicles) {
             hidden += v.hidden;
             twoColour += v.second.has_value();
@@ -128,8 +128,8 @@ TEST(LevelGeneratorTest, EveryCandidateLoadsBalancesAndHoldsTheRecipe) {
         EXPECT_EQ(obstacles, 2);
         EXPECT_EQ(exits, 6);
         EXPECT_EQ(L.rowCount, 6);
-        EXPECT_EQ((models[GamePiece::VehicleType::CAR]), 5);
-        EXPECT_EQ((models[GamePiece::VehicleType::BUS]), 1);
+        EXPECT_EQ((models[VehicleType::CAR]), 5);
+        EXPECT_EQ((models[VehicleType::BUS]), 1);
         ASSERT_EQ(L.tunnels.size(), 1u);
         EXPECT_EQ(L.tunnels[0].vehicles.size(), 2u);
         EXPECT_EQ(L.queues.size(), 3u);

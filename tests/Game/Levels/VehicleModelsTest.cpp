@@ -6,9 +6,9 @@ namespace {
 
 TEST(VehicleModelsTest, TheShippedTableHasEveryModel) {
     VehicleModels m = VehicleModels::Load(std::string(COMMUTE_DEFAULT_ASSETS) + "/Vehicles.json");
-    EXPECT_EQ(m.Of(GamePiece::VehicleType::CAR).capacity, 3);
-    for (int i = 0; i < GamePiece::kVehicleTypeCount; ++i) {
-        const auto& model = m.Of(static_cast<GamePiece::VehicleType>(i));
+    EXPECT_EQ(m.Of(VehicleType::CAR).capacity, 3);
+    for (int i = 0; i < kVehicleTypeCount; ++i) {
+        const auto& model = m.Of(static_cast<VehicleType>(i));
         EXPECT_GE(model.capacity, 1);
         EXPECT_GT(model.exitTime, 0);
         EXPECT_GT(model.entrySpeed, 0);

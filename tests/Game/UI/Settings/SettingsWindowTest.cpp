@@ -153,7 +153,7 @@ TEST_F(SettingsWindowTest, ASwitchChangedElsewhereIsShownRightOnTheNextOpen) {
 
 TEST_F(SettingsWindowTest, TheColourBlindSwitchIsSavedAndShowsOrHidesThePassengersSymbolAtOnce) {
     Engine::GameObject* passenger = scene.CreateGameObject("Passenger");
-    passenger->AddComponent<LinePiece>()->thisColor = GamePiece::BlockColor::RED;
+    passenger->AddComponent<LinePiece>()->thisColor = BlockColor::RED;
     PassengerVisual::Build(passenger->transform());
     Engine::MeshRenderer* symbol = passenger->GetComponentInChildren<ColorSymbolBadge>()->left.Get();
     ASSERT_NE(symbol, nullptr);
