@@ -27,14 +27,14 @@ void Prefs::UseMemory() { Current() = std::make_unique<PrefsStore>(); }
 
 PrefsStore& Prefs::Store() { return *Current(); }
 
-std::filesystem::path Prefs::DefaultDirectory() {
-    if (char* p = SDL_GetPrefPath("Commute", "Commute")) {
+std::filesystem::path Prefs::DefaultDirectory(const std::string& organisation, const std::string& application) {
+    if (char* p = SDL_GetPrefPath(organisation.c_str(), application.c_str())) {
         std::filesystem::path dir(p);
         SDL_free(p);
         return dir;
     }
     const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share/Commute";
+    return std::filesystem::path(home ? home : ".") / ".local/share" / application;
 }
 
 }  // namespace Engine

@@ -24,8 +24,11 @@ public:
     static void UseMemory();
     static PrefsStore& Store();
 
-    // The platform's per-user folder for saved progress.
-    static std::filesystem::path DefaultDirectory();
+    // The platform's per-user folder for the saved progress of `application`
+    // by `organisation` (on Linux $XDG_DATA_HOME/<organisation>/<application>/,
+    // created when missing). The folder is made of the two names, so a game
+    // that changes either loses its players' saves.
+    static std::filesystem::path DefaultDirectory(const std::string& organisation, const std::string& application);
 
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
     static int GetInt(std::string_view key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }

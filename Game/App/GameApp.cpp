@@ -33,6 +33,7 @@
 #include "Engine/Time/Random.h"
 #include "Engine/Time/Time.h"
 #include "Game/App/AppIcon.h"
+#include "Game/App/AppName.h"
 #include "Game/App/CheatMenuLayer.h"
 #include "Game/App/FrameTimeLog.h"
 #include "Game/App/ScriptRunner.h"
@@ -81,7 +82,7 @@ struct SdlSession {
 
 bool GameApp::ResolveSaveDir(std::string& error) {
     if (options_.saveDir.empty()) {
-        options_.saveDir = Engine::Prefs::DefaultDirectory();
+        options_.saveDir = Engine::Prefs::DefaultDirectory(kOrganisation, kAppName);
     } else {
         std::error_code ec;
         std::filesystem::create_directories(options_.saveDir, ec);
