@@ -16,6 +16,7 @@
 #include <vector>
 #include <string>
 
+#include "Engine/Platform/FrameLoop.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Render/Camera.h"
@@ -112,13 +113,8 @@ double Percentile(std::vector<double> v, double q) {
     return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))];
 }
 
-void Step(Scene& scene) {
-    Time::BeginFrame(Time::kFixedStep);
-    scene.RunUpdates();
-    scene.RunRoutines();
-    scene.RunLateUpdates();
-    scene.FlushDestroyed();
-}
+// One frame of the game without its drawing, which each benchmark does its own way.
+void Step(Scene& scene) { FrameLoop(scene).RunFrame(Time::kFixedStep); }
 
 void BM_WindowedFrame(benchmark::State& state) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

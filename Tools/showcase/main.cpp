@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Platform/FrameLoop.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Render/GLRenderer.h"
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
         Engine::Scene scene;
         Engine::Time::Reset();
         Commute::ShowcaseScene::Build(scene);
+        Engine::FrameLoop frameLoop(scene);
+        frameLoop.SetRenderer(&renderer);
         uint64_t last = SDL_GetPerformanceCounter();
         for (int f = 0; loop || f < frames; ++f) {
             SDL_Event e;
@@ -71,12 +74,7 @@ int main(int argc, char** argv) {
             float dt = f == 0 ? Engine::Time::kFixedStep
                               : static_cast<float>(static_cast<double>(now - last) / SDL_GetPerformanceFrequency());
             last = now;
-            Engine::Time::BeginFrame(loop ? dt : Engine::Time::kFixedStep);
-            scene.RunUpdates();
-            scene.RunRoutines();
-            scene.RunLateUpdates();
-            scene.FlushDestroyed();
-            renderer.Render(scene);
+            frameLoop.RunFrame(loop ? dt : Engine::Time::kFixedStep);
         }
         if (!shot.empty() && !renderer.SaveScreenshot(shot, error)) {
             std::cerr << "commute-showcase: --screenshot: " << error << "\n";
