@@ -16,6 +16,12 @@ const SettingsFacade* SettingsFacade::Instance() {
     return _instance.get();
 }
 
+const ::JuiceSettings& SettingsFacade::Juice() {
+    static const ::JuiceSettings defaults;
+    const SettingsFacade* settings = Instance();
+    return settings ? settings->_juiceSettings : defaults;
+}
+
 bool SettingsFacade::LoadOrReport(std::ostream& err) {
     try {
         _instance = LoadFacade();

@@ -40,6 +40,10 @@ public:
     const ::CameraSettings& CameraSettings() const { return _cameraSettings; }
     const ::StartupSettings& StartupSettings() const { return _startupSettings; }
 
+    // The presentation tuning of the loaded asset; the defaults when it is
+    // missing, so a screen can always read its tuning.
+    static const ::JuiceSettings& Juice();
+
 private:
     ::CheatsSettings _cheatsSettings;
     ::JuiceSettings _juiceSettings;

@@ -15,9 +15,7 @@ std::string Replace(std::string text, std::string_view hole, const std::string& 
 }  // namespace
 
 void UIGoalEntry::UpdateState(const LevelGoal& goal, int completeAmount, int neededAmount) {
-    static const JuiceSettings::GoalsJuice defaults;
-    const SettingsFacade* settings = SettingsFacade::Instance();
-    const JuiceSettings::GoalsJuice& juice = settings ? settings->JuiceSettings().Goals() : defaults;
+    const JuiceSettings::GoalsJuice& juice = SettingsFacade::Juice().Goals();
     type_ = goal.Type;
     done_ = completeAmount;
     needed_ = neededAmount;

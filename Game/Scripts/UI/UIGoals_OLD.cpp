@@ -13,14 +13,6 @@
 #include "Game/Scripts/Core/PlayerPrefsManager.h"
 #include "Game/Scripts/Settings/SettingsFacade.h"
 
-namespace {
-const JuiceSettings::GoalsJuice& Juice() {
-    static const JuiceSettings::GoalsJuice defaults;
-    const SettingsFacade* settings = SettingsFacade::Instance();
-    return settings ? settings->JuiceSettings().Goals() : defaults;
-}
-}  // namespace
-
 void UIGoals_OLD::Unsubscribe() {
     if (_unsubscribeAction) _unsubscribeAction();
     _unsubscribeAction = nullptr;
@@ -67,7 +59,7 @@ void UIGoals_OLD::UpdateProgress(int currentScore, int maxScore) {
     _currentScore = std::clamp(_currentScore, 0, std::max(0, maxScore));
     if (_initialized)
         if (Engine::UI::Text* t = _goalsLeftText.Get()) {
-            const BounceConfiguration& b = Juice().GoalsLeftTextBounce;
+            const BounceConfiguration& b = SettingsFacade::Juice().Goals().GoalsLeftTextBounce;
             Engine::Tweens::Kill(&t->transform());
             t->transform().SetLocalScale({1, 1, 1});
             Engine::TransformTweens::PunchScale(t->transform(), b.Punch, b.Duration, b.Vibrato, b.Elasticity);
@@ -78,8 +70,10 @@ void UIGoals_OLD::UpdateProgress(int currentScore, int maxScore) {
 }
 
 void UIGoals_OLD::UpdateBar() {
-    if (Engine::UI::Slider* bar = _progressBar.Get())
-        Engine::UI::UiTweens::Value(*bar, targetBar, Juice().SliderUpdateDuration).SetEase(Juice().SliderUpdateEase);
+    if (Engine::UI::Slider* bar = _progressBar.Get()) {
+        const auto& juice = SettingsFacade::Juice().Goals();
+        Engine::UI::UiTweens::Value(*bar, targetBar, juice.SliderUpdateDuration).SetEase(juice.SliderUpdateEase);
+    }
     if (Engine::UI::Text* t = _goalsLeftText.Get()) t->text = std::to_string(_currentScore) + "/" + std::to_string(_maxScore);
 }
 

@@ -14,12 +14,6 @@
 #include "Game/Scripts/UI/MovesLeftTextHolder.h"
 
 namespace {
-const JuiceSettings::WinScreenJuice& WinJuice() {
-    static const JuiceSettings::WinScreenJuice defaults;
-    const SettingsFacade* settings = SettingsFacade::Instance();
-    return settings ? settings->JuiceSettings().WinScreen() : defaults;
-}
-
 void SetAlpha(MovesLeftTextHolder* holder, float alpha) {
     if (holder)
         if (Engine::UI::CanvasGroup* cg = holder->Cg()) cg->alpha = alpha;
@@ -199,7 +193,7 @@ Engine::Tween UIMovesTracker::MoveToVictoryScreenLocation() {
     Engine::UI::RectTransform* scaling = _scalingTransform.Get();
     Engine::UI::RectTransform* target = _victoryScreenLocation.Get();
     if (scaling && target) {
-        const auto& juice = WinJuice();
+        const auto& juice = SettingsFacade::Juice().WinScreen();
         s.Append(Engine::UI::UiTweens::AnchorPos(*scaling, target->anchoredPosition(), juice.MovesLeftToWinScreenDuration)
                      .SetEase(juice.MovesLeftToWinScreenEase));
     }
@@ -214,7 +208,7 @@ Engine::Tween UIMovesTracker::MoveToVictoryScreenLocation() {
 }
 
 Engine::Tween UIMovesTracker::GetConsumedByCoinsCounter(Engine::Vector3 counterAmountPosition, int iteration) {
-    const auto& juice = WinJuice();
+    const auto& juice = SettingsFacade::Juice().WinScreen();
     const float d = juice.MovesLeftToCoinsCounterDuration.Evaluate(static_cast<float>(iteration));
     Engine::Sequence s = Engine::Sequence::Create();
     MovesLeftTextHolder* current = _currentMovesLeftHolder.Get();
@@ -241,7 +235,7 @@ Engine::Tween UIMovesTracker::GetConsumedByCoinsCounter(Engine::Vector3 counterA
 }
 
 Engine::Tween UIMovesTracker::NewText(int newMovesLeft, int iteration) {
-    const auto& juice = WinJuice();
+    const auto& juice = SettingsFacade::Juice().WinScreen();
     const float d = juice.MovesLeftAppearDuration.Evaluate(static_cast<float>(iteration));
     Engine::Sequence s = Engine::Sequence::Create();
     Engine::UI::RectTransform* scaling = _scalingTransform.Get();
@@ -273,7 +267,7 @@ Engine::Tween UIMovesTracker::NewText(int newMovesLeft, int iteration) {
 }
 
 Engine::Tween UIMovesTracker::HideTitle() {
-    const auto& juice = WinJuice();
+    const auto& juice = SettingsFacade::Juice().WinScreen();
     Engine::Sequence s = Engine::Sequence::Create();
     const float d = juice.MovesLeftTitleHideDuration;
     if (Engine::UI::Image* icon = _unlimitedMovesIcon.Get())

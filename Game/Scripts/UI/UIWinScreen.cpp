@@ -19,14 +19,6 @@
 #include "Game/Scripts/UI/UICoins.h"
 #include "Game/Scripts/UI/UIWinScreenCoins.h"
 
-namespace {
-const JuiceSettings::WinScreenJuice& WinJuice() {
-    static const JuiceSettings::WinScreenJuice defaults;
-    const SettingsFacade* settings = SettingsFacade::Instance();
-    return settings ? settings->JuiceSettings().WinScreen() : defaults;
-}
-}  // namespace
-
 void UIWinScreen::Awake() {
     Instance = this;
     if (Engine::UI::Button* button = _btnCollect.Get()) {
@@ -57,7 +49,8 @@ void UIWinScreen::Show() {
     if (UIWinScreenCoins* coins = _winScreenCoins.Get())
         coins->Show(movesLeft, [this, movesLeft] { ConvertMovesLeft(movesLeft); });
     if (Engine::UI::Button* button = _btnCollect.Get()) button->gameObject().SetActive(false);
-    ComponentExtensions::CallWithDelay(this, [this] { ShowContinueButton(); }, WinJuice().ContinueButtonDelay);
+    ComponentExtensions::CallWithDelay(this, [this] { ShowContinueButton(); },
+                                       SettingsFacade::Juice().WinScreen().ContinueButtonDelay);
 }
 
 void UIWinScreen::ShowContinueButton() {
@@ -113,7 +106,7 @@ void UIWinScreen::ConvertMovesLeft(int movesLeft) {
 }
 
 void UIWinScreen::SpawnCoins(float delay, int extraCoins) {
-    const auto& juice = WinJuice();
+    const auto& juice = SettingsFacade::Juice().WinScreen();
     const CoinsConfiguration& config = juice.CoinsConfiguration;
     GameManager* game = GameManager::Instance.Get();
     const int reward = game ? game->CoinsAddByLevel() : 0;

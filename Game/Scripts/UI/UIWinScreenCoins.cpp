@@ -10,15 +10,6 @@
 #include "Game/Scripts/Core/Sound/AudioManager.h"
 #include "Game/Scripts/Settings/SettingsFacade.h"
 
-namespace {
-// Tuning of the win screen; the defaults when the settings asset is missing.
-const JuiceSettings::WinScreenJuice& WinJuice() {
-    static const JuiceSettings::WinScreenJuice defaults;
-    const SettingsFacade* settings = SettingsFacade::Instance();
-    return settings ? settings->JuiceSettings().WinScreen() : defaults;
-}
-}  // namespace
-
 void UIWinScreenCoins::Awake() {
     _rectTransform = GetComponent<Engine::UI::RectTransform>();
     if (auto* rect = _rectTransform.Get()) _initPosition = rect->anchoredPosition3D();
@@ -72,7 +63,7 @@ void UIWinScreenCoins::IncrementAmount() {
     SetShownAmount(_currentAmount + kIncrement);
     Engine::UI::Text* label = _text.Get();
     if (!label) return;
-    const BounceConfiguration& bounce = WinJuice().CoinsCountBounceOnIncrement;
+    const BounceConfiguration& bounce = SettingsFacade::Juice().WinScreen().CoinsCountBounceOnIncrement;
     Engine::Transform& t = label->transform();
     Engine::Tweens::Kill(&t);
     t.SetLocalScale({1, 1, 1});
@@ -80,7 +71,7 @@ void UIWinScreenCoins::IncrementAmount() {
 }
 
 Engine::Tween UIWinScreenCoins::MoveToFinalPosition() {
-    const auto& juice = WinJuice();
+    const auto& juice = SettingsFacade::Juice().WinScreen();
     Engine::Sequence sequence = Engine::Sequence::Create();
     Engine::UI::RectTransform* rect = _rectTransform.Get();
     Engine::UI::RectTransform* target = _targetAfterCalculationFinish.Get();
