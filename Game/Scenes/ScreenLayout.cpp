@@ -57,8 +57,6 @@ void ScreenLayout::RegisterElement(std::string className, ElementFactory factory
 
 void ScreenLayout::RegisterAction(std::string name, Action action) { Actions()[std::move(name)] = std::move(action); }
 
-bool ScreenLayout::HasElement(std::string_view className) { return Elements().find(className) != Elements().end(); }
-
 GameObject& ScreenLayout::Part(GameObject& root, std::string_view name, const JsonReader& where) {
     if (GameObject* g = Find(root, name)) return *g;
     where.Fail("the name of an object below '" + root.name() + "' (no '" + std::string(name) + "')");

@@ -3,9 +3,10 @@
 // that every component wakes with its whole subtree in place.
 //
 //   {"name": "PlayButton",
-//    "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pos": [0, 300],
-//             "size": [520, 170], "pivot": [0.5, 0.5]} | {"stretch": true},
-//    "image": {"color": "#4CC36E", "radius": 60, "sprite": "...", "raycast": true},
+//    "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0] | "anchor": [0.5, 0],
+//             "pos": [0, 300], "size": [520, 170], "pivot": [0.5, 0.5]} | {"stretch": true},
+//    "image": {"color": "#4CC36E", "radius": 60, "sprite": "...", "raycast": true,
+//              "outline": "#FFFFFF", "outlineWidth": 4},
 //    "text": {"text": "Play", "size": 72, "color": "#FFFFFF", "bold": true, "align": "MiddleCenter"},
 //    "group": {"alpha": 1, "blocksRaycasts": true, "interactable": true},
 //    "button": "UIManager.OnStartGameClick", "press": true,
@@ -18,7 +19,7 @@
 // feedback of every button (it shrinks under the finger, ticks the haptics
 // and plays the tap sound) unless "press" is false; "element" adds
 // the screen element of that class. Classes and actions are registered by
-// name (the game's own are registered by RegisterGameScreens); an element
+// name (the game's own are registered by GameScreens::Register); an element
 // factory reads its own fields from the element object and finds its parts
 // by name below its node. Everything wrong throws Engine::ResourceError
 // naming the file and the JSON path.
@@ -40,7 +41,6 @@ public:
 
     static void RegisterElement(std::string className, ElementFactory factory);
     static void RegisterAction(std::string name, Action action);
-    static bool HasElement(std::string_view className);
 
     // Builds the node and its subtree under `parent`; call it while a prefab
     // is being built, so the tree wakes as a whole.

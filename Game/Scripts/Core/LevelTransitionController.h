@@ -32,8 +32,6 @@ public:
     // Only arms the uncovering: it follows once the cover has played.
     void HideScreen();
 
-    bool HasPendingCallback() const { return static_cast<bool>(_onShowWithoutLogoCompleteAction); }
-
 protected:
     void Awake() override;
     void Start() override;

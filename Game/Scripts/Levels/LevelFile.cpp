@@ -196,12 +196,6 @@ LevelFile::VehicleLook ReadLook(const Reader& r, const json& j, const std::strin
 
 }  // namespace
 
-const LevelFile::Cell* LevelFile::CellAt(At at) const {
-    for (const auto& c : cells)
-        if (c.at == at) return &c;
-    return nullptr;
-}
-
 const LevelFile::Vehicle* LevelFile::VehicleAt(At at) const {
     for (const auto& v : vehicles)
         if (v.at == at) return &v;

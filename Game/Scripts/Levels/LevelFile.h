@@ -104,7 +104,6 @@ struct LevelFile {
     std::optional<CameraPose> cameraPlay;
     std::vector<TutorialStage> tutorial;
 
-    const Cell* CellAt(At at) const;
     const Vehicle* VehicleAt(At at) const;
     const Tunnel* TunnelAt(At at) const;
     // Where a cell sits inside the grid node: column right, rows toward -z.
