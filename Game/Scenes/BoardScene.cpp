@@ -16,6 +16,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Game/Scenes/BoardState.h"
 #include "Game/Scenes/BoardSurroundings.h"
+#include "Game/Scripts/Cheats/EzCheats.h"
 #include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Gameplay/BaseTray.h"
 #include "Game/Scripts/Gameplay/GridCell.h"
@@ -119,6 +120,7 @@ BoardScene::Parts BoardScene::Build(const LevelFile& file, const Assets& assets)
     Player* player = playerNode->AddComponent<Player>();
     player->baseTray = tray;
     player->_gameParent = board;
+    player->_pointerTaken = &EzCheats::HoldsPointer;
     player->_lineUpdateSpeed = layout.queues.advanceTime;
     // The road: left along the board's top edge, up past the tray, then
     // right above the bases.

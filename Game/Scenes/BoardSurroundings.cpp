@@ -6,6 +6,8 @@
 #include "Engine/Render/Material.h"
 #include "Engine/Render/TextLabel.h"
 #include "Engine/Scene/GameObject.h"
+#include "Game/Scripts/Core/LevelsContainer.h"
+#include "Game/Scripts/Core/PlayerPrefsManager.h"
 #include "Game/Scripts/Gameplay/BaseTray.h"
 #include "Game/Scripts/Gameplay/TrayCell.h"
 #include "Game/Scripts/Visuals/BoardDecor.h"
@@ -25,6 +27,8 @@ TrayCell* MakeBase(Engine::Transform& tray, int index, const BoardLayout::Base& 
     TrayCell* base = b->AddComponent<TrayCell>();
     base->_unlockLevel = entry.unlockLevel;
     base->_unlockPrice = entry.price;
+    base->_savedLevelIndex = [] { return PlayerPrefsManager::LevelIndex(); };
+    base->_levelLabel = [](int level) { return LevelsContainer::LabelOf(level, "LVL {0}"); };
     auto* body = b->AddComponent<Engine::BoxCollider>();
     body->center = {0, -0.05f, 0};
     body->size = {0.92f, 0.12f, 1.08f};

@@ -9,6 +9,7 @@
 #include "Engine/Render/RenderSettings.h"
 #include "Engine/Scene/Scene.h"
 #include "Game/Scenes/BoardSurroundings.h"
+#include "Game/Scripts/Cheats/EzCheats.h"
 #include "Game/Scripts/Core/CameraController.h"
 #include "Game/Scripts/Gameplay/BaseTray.h"
 #include "Game/Scripts/Gameplay/Player.h"
@@ -163,6 +164,7 @@ void BuildPlayer(Engine::Scene& scene, const BoardLayout& layout, Built& built) 
     player->baseTray = built.tray;
     player->_gameParent = built.board;
     player->_inputBlocker = built.blocker;
+    player->_pointerTaken = &EzCheats::HoldsPointer;
     player->_lineUpdateSpeed = layout.queues.advanceTime;
     for (Vector3 p : built.roadEnds) {
         GameObject* e = scene.CreateGameObject("Road", &built.board->transform());

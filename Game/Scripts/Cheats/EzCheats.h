@@ -66,6 +66,11 @@ public:
     void Open();
     void Close();
     bool IsOpen() const { return _open; }
+    // The open menu takes the pointer from the board.
+    static bool HoldsPointer() {
+        const EzCheats* cheats = Instance.Get();
+        return cheats && cheats->IsOpen();
+    }
 
     // End the level in play with a win or a loss through its own rules.
     void Win();

@@ -1,6 +1,18 @@
 #include "Game/Scripts/Core/HapticManager.h"
 
 #include "Game/Scripts/Core/PlayerPrefsManager.h"
+#include "Game/Scripts/Gameplay/BoardHaptics.h"
+
+void HapticManager::Awake() {
+    Instance = this;
+    BoardHaptics::Requested.Subscribe(
+        [this](HapticTypes type) {
+            if (Instance.Get() == this) Play(type);
+        },
+        this);
+}
+
+void HapticManager::OnDestroy() { BoardHaptics::Requested.UnsubscribeOwner(this); }
 
 void HapticManager::Play(HapticTypes type) {
     if (!PlayerPrefsManager::HapticEnabled()) return;

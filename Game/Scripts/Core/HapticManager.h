@@ -15,5 +15,7 @@ public:
     static void Play(HapticTypes type);
 
 protected:
-    void Awake() override { Instance = this; }
+    // Plays the board's haptics (BoardHaptics) from here on.
+    void Awake() override;
+    void OnDestroy() override;
 };

@@ -82,6 +82,11 @@ void Level::ListenToBoard() {
             if (InPlay()) ReportGoalEvent(BoardRules::GoalEvent::CellBroken);
         },
         this);
+    BoardEvents::CoinsHandedOver.Subscribe(
+        [this](int coins) {
+            if (Instance.Get() == this) PlayerPrefsManager::AddCoins(coins);
+        },
+        this);
     BoardEvents::PairLinked.Subscribe(
         [this](GamePiece& first, GamePiece& second) {
             if (Instance.Get() == this) first.AttachBond(CreatePieceBond(&first, &second));
@@ -114,6 +119,7 @@ void Level::StopListeningToBoard() {
     BoardEvents::VehicleLeaving.UnsubscribeOwner(this);
     BoardEvents::VehicleDeparted.UnsubscribeOwner(this);
     BoardEvents::CellBroken.UnsubscribeOwner(this);
+    BoardEvents::CoinsHandedOver.UnsubscribeOwner(this);
     BoardEvents::PairLinked.UnsubscribeOwner(this);
     BoardEvents::BoardCleared.UnsubscribeOwner(this);
     BoardEvents::BoardSettled.UnsubscribeOwner(this);

@@ -7,12 +7,12 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Tween/TransformTweens.h"
 #include "Engine/Tween/Tweens.h"
-#include "Game/Scripts/Core/HapticManager.h"
+#include "Game/Scripts/Gameplay/BoardEvents.h"
+#include "Game/Scripts/Gameplay/BoardHaptics.h"
 #include "Game/Scripts/Gameplay/BoardSounds.h"
 #include "Game/Scripts/Gameplay/GamePiece.h"
 #include "Game/Scripts/Gameplay/Player.h"
 #include "Game/Scripts/Gameplay/TrayCell.h"
-#include "Game/Scripts/UI/UIFlyText.h"
 
 using Engine::Vector3;
 
@@ -69,8 +69,8 @@ void BaseTray::WatchLastBase() {
     CheckLastCell();
     if (!oneLeft) return;
     BoardSounds::Play(BoardSounds::Sound::TrayFull, gameObject());
-    HapticManager::Play(HapticTypes::Warning);
-    if (UIFlyText* text = UIFlyText::Instance.Get()) text->Play();
+    BoardHaptics::Play(HapticTypes::Warning);
+    BoardEvents::LastBaseLeft.Raise();
 }
 
 void BaseTray::CheckFill() {

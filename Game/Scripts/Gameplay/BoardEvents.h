@@ -24,6 +24,11 @@ struct BoardEvents {
     static inline Engine::Event<int> VehicleDeparted;
     // A breaking cell broke (once a cell).
     static inline Engine::Event<> CellBroken;
+    // The level start hands the player this many coins (levels hand over
+    // none).
+    static inline Engine::Event<int> CoinsHandedOver;
+    // One usable base is left on the tray (raised as the tray gets there).
+    static inline Engine::Event<> LastBaseLeft;
     // Both of a linked pair are on the board and neither carries the bond
     // marker yet: a listener makes one and gives it to the first with
     // GamePiece::AttachBond.

@@ -13,11 +13,11 @@
 #include "Engine/Tween/TweenPath.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/Scene/GameObject.h"
-#include "Game/Scripts/Gameplay/BoardSounds.h"
-#include "Game/Scripts/Core/HapticManager.h"
 #include "Game/Scripts/Gameplay/BaseTray.h"
 #include "Game/Scripts/Gameplay/BoardEvents.h"
+#include "Game/Scripts/Gameplay/BoardHaptics.h"
 #include "Game/Scripts/Gameplay/BoardRules.h"
+#include "Game/Scripts/Gameplay/BoardSounds.h"
 #include "Game/Scripts/Gameplay/GridCell.h"
 #include "Game/Scripts/Gameplay/LinePiece.h"
 #include "Game/Scripts/Gameplay/PieceLine.h"
@@ -211,7 +211,7 @@ void GamePiece::setTarget(const std::optional<std::vector<GridCell*>>& setPath, 
     _piecePath.assign(setPath->begin(), setPath->end());
     // While this vehicle still stands on its cell, so the neighbours' searches cannot pass through it.
     ActivateNeighbors();
-    HapticManager::Play(HapticTypes::MediumImpact);
+    BoardHaptics::Play(HapticTypes::MediumImpact);
     if (_moveSmoke) _moveSmoke->Play();
     LeaveCell();
     std::vector<Vector3> road;
@@ -283,7 +283,7 @@ void GamePiece::BreakPassedCells(float driven) {
 void GamePiece::ArriveOnBase() {
     BreakPassedCells(1.0f);
     EndMotion();
-    HapticManager::Play(HapticTypes::LightImpact);
+    BoardHaptics::Play(HapticTypes::LightImpact);
     BoardSounds::Play(BoardSounds::Sound::Arrive, gameObject());
     if (_moveSmoke) _moveSmoke->Stop();
     // A parked vehicle cannot be tapped.
@@ -307,7 +307,7 @@ Vector3 ArcTop(Vector3 from, Vector3 to) { return from + (to - from) * 0.5f + Ve
 void GamePiece::setTargetBooster(Engine::Transform* setBase) {
     if (removed || !setBase) return;
     ActivateNeighbors();
-    HapticManager::Play(HapticTypes::Selection);
+    BoardHaptics::Play(HapticTypes::Selection);
     EnableOutline();
     SetBodyEnabled(false);
     GridCell* left = _placedOn.Get();
@@ -323,7 +323,7 @@ void GamePiece::setTargetBooster(Engine::Transform* setBase) {
         .OnComplete([this] {
             BreakPassedCells(1.0f);
             EndMotion();
-            HapticManager::Play(HapticTypes::LightImpact);
+            BoardHaptics::Play(HapticTypes::LightImpact);
             transform().SetLocalEulerAngles({0, 180, 0});
             onBase = true;
             if (Player* player = Player::Instance.Get()) player->CheckLines();
@@ -360,7 +360,7 @@ void GamePiece::RevertToCell() {
         .SetEase(Engine::Ease::Linear)
         .OnComplete([this] {
             EndMotion();
-            HapticManager::Play(HapticTypes::LightImpact);
+            BoardHaptics::Play(HapticTypes::LightImpact);
             SetBodyEnabled(true);
             ReCheckPath();
             if (Player* p = Player::Instance.Get()) p->canPress = true;
@@ -382,7 +382,7 @@ void GamePiece::SwapCell(GridCell* _newTargetCell) {
     ++_motions;
     Flight(transform(), {from + d * 0.5f + Vector3{0, 1, 0} + side * kHopSide, to}, kHopTime).OnComplete([this, target] {
         EndMotion();
-        HapticManager::Play(HapticTypes::Selection);
+        BoardHaptics::Play(HapticTypes::Selection);
         removed = false;
         _hopping = false;
         GridCell* cell = target.Get();
@@ -396,7 +396,7 @@ void GamePiece::SwapCell(GridCell* _newTargetCell) {
 }
 
 void GamePiece::RemovePiece() {
-    HapticManager::Play(HapticTypes::Success);
+    BoardHaptics::Play(HapticTypes::Success);
     BoardSounds::Play(BoardSounds::Sound::Depart, gameObject());
     if (_completeConfetti) _completeConfetti->Play();
     BoardEvents::VehicleLeaving.Raise(*this);

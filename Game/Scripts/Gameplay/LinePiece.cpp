@@ -6,8 +6,8 @@
 #include "Engine/Tween/Sequence.h"
 #include "Engine/Tween/TransformTweens.h"
 #include "Engine/Tween/Tweens.h"
+#include "Game/Scripts/Gameplay/BoardHaptics.h"
 #include "Game/Scripts/Gameplay/BoardSounds.h"
-#include "Game/Scripts/Core/HapticManager.h"
 #include "Game/Scripts/Gameplay/GamePiece.h"
 #include "Game/Scripts/Gameplay/PieceLine.h"
 #include "Game/Scripts/Gameplay/Player.h"
@@ -67,7 +67,7 @@ void LinePiece::MovePiece(GamePiece* target, float delay, bool booster) {
                 if (vehicle) vehicle->_boarding = true;
             })
             .OnComplete([this, vehicle, at] {
-                HapticManager::Play(HapticTypes::Selection);
+                BoardHaptics::Play(HapticTypes::Selection);
                 Face(at);
                 inPlace = true;
                 GamePiece* v = vehicle.Get();

@@ -12,18 +12,16 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UiEventSystem.h"
-#include "Game/Scripts/Cheats/EzCheats.h"
-#include "Game/Scripts/Core/HapticManager.h"
-#include "Game/Scripts/Core/PlayerPrefsManager.h"
 #include "Game/Scripts/Gameplay/BaseTray.h"
 #include "Game/Scripts/Gameplay/BoardEvents.h"
+#include "Game/Scripts/Gameplay/BoardHaptics.h"
 #include "Game/Scripts/Gameplay/BoardRules.h"
 #include "Game/Scripts/Gameplay/GamePiece.h"
 #include "Game/Scripts/Gameplay/GridCell.h"
 #include "Game/Scripts/Gameplay/LinePiece.h"
 #include "Game/Scripts/Gameplay/PieceLine.h"
+#include "Game/Scripts/Gameplay/PressThroughToBoard.h"
 #include "Game/Scripts/Gameplay/TrayCell.h"
-#include "Game/Scripts/UI/SkipTutorialHint.h"
 
 using Engine::Transform;
 using Engine::Vector3;
@@ -112,7 +110,7 @@ void Player::ReCheckAllPaths() {
 
 void Player::InitSet(int initCoins, int startTrayCells) {
     // Levels hand over no coins; only a change is written to the saved balance.
-    if (initCoins != 0) PlayerPrefsManager::AddCoins(initCoins);
+    if (initCoins != 0) BoardEvents::CoinsHandedOver.Raise(initCoins);
     if (BaseTray* tray = baseTray.Get()) {
         tray->_baseAmount = startTrayCells;
         tray->Init();
@@ -196,16 +194,15 @@ GamePiece* Player::PieceUnderPointer(Engine::GameObject** hitObject) const {
 }
 
 // A press on a screen widget (an open window, a panel, a button) is the
-// widget's, except on the tutorial's tap area, which shares its press with the
-// vehicle it points at.
+// widget's, except on one that passes its press through (the tutorial's tap
+// area shares its press with the vehicle it points at).
 static bool PressTakenByScreen() {
     Engine::GameObject* hit = Engine::UI::UiEventSystem::Main().hitObject();
-    return hit && !hit->GetComponentInParent<SkipTutorialHint>(/*includeInactive=*/true);
+    return hit && !hit->GetComponentInParent<PressThroughToBoard>(/*includeInactive=*/true);
 }
 
 void Player::HandlePointer() {
-    // The open cheat menu takes the pointer.
-    if (EzCheats* cheats = EzCheats::Instance.Get(); cheats && cheats->IsOpen()) return;
+    if (_pointerTaken && _pointerTaken()) return;
     if (Engine::Input::GetMouseButtonDown(0) && !_blockTaps && !PressTakenByScreen()) {
         if (GamePiece* pressed = PieceUnderPointer()) {
             tempObject = pressed;
@@ -265,7 +262,7 @@ void Player::SendPair(GamePiece* tapped, GamePiece* partner) {
         SpendMove();
         return;
     }
-    HapticManager::Play(HapticTypes::Warning);
+    BoardHaptics::Play(HapticTypes::Warning);
     first->PlayAnim("GamePieceNoPath");
     second->PlayAnim("GamePieceNoPath");
 }
@@ -365,7 +362,7 @@ void Player::SendPiece(GamePiece* piece, BaseTray::BaseContent& slot) {
 void Player::SpendMove() { BoardEvents::VehicleSent.Raise(); }
 
 void Player::NoPathFeedback(GamePiece* piece) {
-    HapticManager::Play(HapticTypes::Warning);
+    BoardHaptics::Play(HapticTypes::Warning);
     piece->PlayAnim("GamePieceNoPath");
 }
 

@@ -3,6 +3,7 @@
 // answers whether a vehicle has a way out (an A* search over the cells),
 // keeps the outlines of the vehicles that have one, and turns taps on
 // vehicles into sends to the tray.
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -48,6 +49,10 @@ public:
     Engine::Prefab _moneyPopUp;
     Engine::Ref<Engine::GameObject> _popUpCanvas;
     Engine::Ref<Engine::BoxCollider> _inputBlocker;
+    // Whether something above the board holds the pointer now (the open cheat
+    // menu): then no press or release reaches the board. Set by whoever
+    // builds the board.
+    std::function<bool()> _pointerTaken;
     static inline Engine::Event<Engine::Object*, const GeneralEventArgs&> onPieceTapped;
 
     // Path search (PathSearch over the level's cells). The path runs from the

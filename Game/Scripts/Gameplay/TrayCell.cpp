@@ -7,16 +7,14 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Tween/Sequence.h"
 #include "Engine/Tween/TransformTweens.h"
-#include "Game/Scripts/Core/LevelsContainer.h"
-#include "Game/Scripts/Core/PlayerPrefsManager.h"
 #include "Game/Scripts/Gameplay/PointerHit.h"
 
 void TrayCell::UpdateCell() {
-    _locked = PlayerPrefsManager::LevelIndex() < _unlockLevel;
+    _locked = (_savedLevelIndex ? _savedLevelIndex() : 0) < _unlockLevel;
     if (_locked) {
         if (_meshRenderer && _lockedMat) _meshRenderer->SetSharedMaterial(_lockedMat);
         if (_unlockPriceText) _unlockPriceText->text = std::to_string(_unlockPrice);
-        if (_unlockLevelText) _unlockLevelText->text = LevelsContainer::LabelOf(_unlockLevel, "LVL {0}");
+        if (_unlockLevelText && _levelLabel) _unlockLevelText->text = _levelLabel(_unlockLevel);
         if (_lockIcon) _lockIcon->SetActive(true);
     } else {
         if (_meshRenderer && _unlockedMat) _meshRenderer->SetSharedMaterial(_unlockedMat);

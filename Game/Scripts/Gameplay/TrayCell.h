@@ -2,7 +2,9 @@
 // One base of the tray; locked until the saved level index reaches its unlock
 // level. A locked base shows its lock, its unlock level and its price, and a
 // tap on it flashes the lock.
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "Engine/Render/Material.h"
 #include "Engine/Render/MeshRenderer.h"
@@ -25,6 +27,11 @@ public:
     Engine::Ref<Engine::GameObject> _lockIcon;
     Engine::Ref<Engine::TextLabel> _unlockLevelText;
     Engine::Ref<Engine::TextLabel> _unlockPriceText;
+    // Where the base reads the progress it opens by: the saved level index
+    // (none: 0) and the text naming a level index on the lock (none: the
+    // text is left alone). Set by whoever builds the tray.
+    std::function<int()> _savedLevelIndex;
+    std::function<std::string(int)> _levelLabel;
 
     static constexpr float kLockIconScale = 0.13f;
 

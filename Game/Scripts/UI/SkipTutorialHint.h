@@ -5,10 +5,11 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/UI/PointerHandlers.h"
+#include "Game/Scripts/Gameplay/PressThroughToBoard.h"
 
 class Tutorial;
 
-class SkipTutorialHint : public Engine::Component, public Engine::UI::IPointerDownHandler {
+class SkipTutorialHint : public PressThroughToBoard, public Engine::UI::IPointerDownHandler {
 public:
     Engine::Ref<Tutorial> _tutorial;
 

@@ -2,6 +2,18 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Scene/GameObject.h"
+#include "Game/Scripts/Gameplay/BoardEvents.h"
+
+void UIFlyText::Awake() {
+    Instance = this;
+    BoardEvents::LastBaseLeft.Subscribe(
+        [this] {
+            if (Instance.Get() == this) Play();
+        },
+        this);
+}
+
+void UIFlyText::OnDestroy() { BoardEvents::LastBaseLeft.UnsubscribeOwner(this); }
 
 void UIFlyText::Show() {
     UIElement::Show();

@@ -19,5 +19,7 @@ public:
     void Play();
 
 protected:
-    void Awake() override { Instance = this; }
+    // Flies up when the board is down to its last base (BoardEvents::LastBaseLeft).
+    void Awake() override;
+    void OnDestroy() override;
 };

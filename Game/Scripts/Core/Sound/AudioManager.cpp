@@ -1,5 +1,8 @@
 #include "Game/Scripts/Core/Sound/AudioManager.h"
 
+#include <array>
+#include <exception>
+#include <iostream>
 #include <stdexcept>
 
 #include "Engine/Async/Task.h"
@@ -9,6 +12,8 @@
 #include "Engine/Platform/Resources.h"
 #include "Engine/Scene/Scene.h"
 #include "Game/Scripts/Core/PlayerPrefsManager.h"
+#include "Game/Scripts/Core/Sound/SoundProfile.h"
+#include "Game/Scripts/Gameplay/BoardSounds.h"
 
 namespace {
 
@@ -24,7 +29,34 @@ Engine::Task FinishPlayback(std::shared_ptr<Counts> counts, std::shared_ptr<Engi
     if (source) Engine::Destroy(source.Get());
 }
 
+// Loaded on first use; a profile that cannot be read is reported once and
+// then stays silent instead of failing every tap.
+std::shared_ptr<SoundProfile> BoardProfile(BoardSounds::Sound sound) {
+    static std::array<std::shared_ptr<SoundProfile>, BoardSounds::kSoundCount> loaded;
+    static std::array<bool, BoardSounds::kSoundCount> tried{};
+    const size_t i = static_cast<size_t>(sound);
+    if (!tried[i]) {
+        tried[i] = true;
+        try {
+            loaded[i] = SoundProfile::Load(BoardSounds::ProfilePath(sound));
+        } catch (const std::exception& e) {
+            std::cerr << "commute: " << e.what() << "; that board sound stays silent\n";
+        }
+    }
+    return loaded[i];
+}
+
 }  // namespace
+
+void AudioManager::Awake() {
+    Instance = this;
+    BoardSounds::Requested.Subscribe(
+        [this](BoardSounds::Sound sound, Engine::GameObject& host) {
+            if (Instance.Get() != this) return;
+            if (auto profile = BoardProfile(sound)) Play(&host, profile);
+        },
+        this);
+}
 
 void AudioManager::Start() {
     PlayerPrefsManager::SoundEnabledChanged.Subscribe([this](bool on) { UpdateVolume(on); }, this);
@@ -33,6 +65,7 @@ void AudioManager::Start() {
 }
 
 void AudioManager::OnDestroy() {
+    BoardSounds::Requested.UnsubscribeOwner(this);
     if (subscribed_) PlayerPrefsManager::SoundEnabledChanged.UnsubscribeOwner(this);
 }
 

@@ -61,7 +61,8 @@ public:
     int PlayingCount(const std::shared_ptr<Engine::AudioClip>& clip) const;
 
 protected:
-    void Awake() override { Instance = this; }
+    // Plays the board's sounds (BoardSounds) from here on.
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
