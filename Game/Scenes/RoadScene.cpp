@@ -50,14 +50,35 @@ struct Juice {
     BounceConfiguration bounce;
 };
 
+// Road places, in world units.
+constexpr float kMaxPlace = 10000;
+// How many points the road may have before the first node and after the last.
+constexpr int kMaxLeadPoints = 1000;
+
+// A number above 0 and at most `max`; `what` names it ("a width").
+float AboveZero(const JsonReader& j, float max, const std::string& what) {
+    const float v = j.Float();
+    if (v <= 0 || v > max) {
+        std::string limit = std::to_string(max);
+        limit.erase(limit.find_last_not_of('0') + 1);
+        if (limit.back() == '.') limit.pop_back();
+        j.Fail(what + " above 0, at most " + limit);
+    }
+    return v;
+}
+
+float OptionalIn(const JsonReader& j, std::string_view key, float fallback, float min, float max) {
+    auto v = j.Optional(key);
+    return v ? v->FloatIn(min, max) : fallback;
+}
+
 RoadScene::NodeColors ReadColors(const JsonReader& j) {
     RoadScene::NodeColors c;
     c.body = j["color"].Rgba();
     c.text = j["textColor"].Rgba();
     c.reachedBody = j["reachedColor"].Rgba();
     c.reachedText = j["reachedTextColor"].Rgba();
-    c.textSize = j.Float("textSize", 0.6f);
-    if (c.textSize <= 0) j["textSize"].Fail("a size above 0");
+    if (auto size = j.Optional("textSize")) c.textSize = AboveZero(*size, 10, "a size");
     return c;
 }
 
@@ -191,29 +212,31 @@ void Scenery(Engine::Transform& parent, const Engine::SplineComputer& spline, fl
 RoadScene::Settings RoadScene::Read(const JsonReader& road) {
     road.ExpectObject();
     Settings s;
-    s.origin = TuningReaders::Vector3(road["origin"]);
-    s.nodeAhead = road["nodeAhead"].Float();
-    s.horizontalOffset = road["horizontalOffset"].Float();
-    s.verticalDistance = road["verticalDistance"].Float();
-    if (s.verticalDistance <= 0) road["verticalDistance"].Fail("a spacing above 0");
-    s.tangentZOffset = road.Float("tangentZOffset", 5);
-    s.nodesStartOffset = road["nodesStartOffset"].Int();
-    s.nodesEndOffset = road.Int("nodesEndOffset", 0);
-    if (s.nodesEndOffset < 0) road["nodesEndOffset"].Fail("0 or more points");
-    s.width = road.Float("width", 1.4f);
-    if (s.width <= 0) road["width"].Fail("a width above 0");
+    const JsonReader origin = road["origin"];
+    s.origin = TuningReaders::Vector3(origin);
+    for (size_t i = 0; i < 3; ++i) origin[i].FloatIn(-kMaxPlace, kMaxPlace);
+    s.nodeAhead = road["nodeAhead"].FloatIn(-100, 100);
+    s.horizontalOffset = road["horizontalOffset"].FloatIn(-100, 100);
+    s.verticalDistance = AboveZero(road["verticalDistance"], 100, "a spacing");
+    s.tangentZOffset = OptionalIn(road, "tangentZOffset", 5, 0, 100);
+    s.nodesStartOffset = road["nodesStartOffset"].IntIn(0, kMaxLeadPoints);
+    if (auto end = road.Optional("nodesEndOffset")) {
+        s.nodesEndOffset = end->Int();
+        if (s.nodesEndOffset < 0 || s.nodesEndOffset > kMaxLeadPoints)
+            end->Fail("0 or more points, at most " + std::to_string(kMaxLeadPoints));
+    }
+    if (auto width = road.Optional("width")) s.width = AboveZero(*width, 20, "a width");
     s.roadColor = road["roadColor"].Rgba();
     s.roadEdgeColor = road["roadEdgeColor"].Rgba();
     s.progressColor = road["progressColor"].Rgba();
     const std::string type = road["followerType"].String();
     if (type != "Object" && type != "Path") road["followerType"].Fail("\"Object\" or \"Path\"");
     s.followerType = type == "Path" ? SplineFollowerType::Path : SplineFollowerType::Object;
-    s.movementDuration = road.Float("movementDuration", 1.0f);
-    if (s.movementDuration < 0) road["movementDuration"].Fail("seconds of 0 or more");
+    if (auto duration = road.Optional("movementDuration")) s.movementDuration = TuningReaders::Seconds(*duration);
     s.movementEase = TuningReaders::Ease(road["movementEase"]);
-    s.markerScale = road.Float("markerScale", 1.0f);
-    s.numberDepth = road.Float("numberDepth", 0);
-    s.drawDistance = road.Float("drawDistance", 0);
+    if (auto scale = road.Optional("markerScale")) s.markerScale = AboveZero(*scale, 10, "a scale");
+    s.numberDepth = OptionalIn(road, "numberDepth", 0, 0, kMaxPlace);
+    s.drawDistance = OptionalIn(road, "drawDistance", 0, 0, kMaxPlace);
     s.transitionSmoothing = SmoothingConfiguration::FromJson(road["transitionSmoothing"]);
     s.bounce = BounceConfiguration::FromJson(road["bounce"]);
     const JsonReader looks = road["nodes"];

@@ -6,6 +6,30 @@
 // path, and the follower that shows the progress. The road's camera is the
 // camera rig's root: it is placed so that the rig's road pose looks at the
 // node of the level to play.
+//
+//   "levelRoad": {"origin": [x, y, z]          where the road starts, each -10000 to 10000,
+//                 "nodeAhead": -2.0            how far in front of the camera rig the node
+//                                              of the level to play sits, -100 to 100,
+//                 "horizontalOffset": 1.2      the swing of the points to the sides, -100 to 100,
+//                 "verticalDistance": 3.4      between points along z, above 0, at most 100,
+//                 "tangentZOffset": 1.3        the handles along z, 0 to 100 (optional, 5),
+//                 "nodesStartOffset": 2        lead-in points, whole, 0 to 1000,
+//                 "nodesEndOffset": 4          points after the last node, whole, 0 to 1000
+//                                              (optional, 0),
+//                 "width": 1.3                 of the ribbon, above 0, at most 20 (optional, 1.4),
+//                 "roadColor", "roadEdgeColor", "progressColor": "#rrggbb",
+//                 "followerType": "Object" | "Path",
+//                 "movementDuration": 1.0      seconds, 0 to 60 (optional, 1),
+//                 "movementEase": "InOutSine",
+//                 "markerScale": 1.0           above 0, at most 10 (optional, 1),
+//                 "numberDepth": 34, "drawDistance": 44
+//                                              0 to 10000, 0 draws all (optional, 0),
+//                 "transitionSmoothing": {SmoothingConfiguration},
+//                 "bounce": {BounceConfiguration},
+//                 "nodes": {"Common" | "Bonus" | "Boss": {"color", "textColor", "reachedColor",
+//                           "reachedTextColor": "#rrggbb", "textSize": above 0, at most 10
+//                           (optional, 0.6)}}}
+// Colours may carry an alpha pair ("#rrggbbaa").
 #include <string>
 #include <vector>
 

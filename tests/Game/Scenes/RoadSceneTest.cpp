@@ -38,6 +38,10 @@ TEST(RoadSceneTest, ABrokenFieldIsNamedWithWhatWasExpected) {
         {"roadColor", "#12345g", "$.levelRoad.roadColor: expected a colour \"#rrggbb\""},
         {"origin", nlohmann::json::array({1, 2}), "$.levelRoad.origin"},
         {"nodesEndOffset", -1, "$.levelRoad.nodesEndOffset: expected 0 or more points"},
+        {"verticalDistance", 101, "$.levelRoad.verticalDistance: expected a spacing above 0, at most 100"},
+        {"origin", nlohmann::json::array({0, 0, 20000}), "$.levelRoad.origin[2]: expected a number from -10000 to 10000"},
+        {"nodesStartOffset", 1001, "$.levelRoad.nodesStartOffset: expected a whole number from 0 to 1000"},
+        {"drawDistance", -1, "$.levelRoad.drawDistance: expected a number from 0 to 10000"},
     };
     for (const Case& c : cases) {
         nlohmann::json road = Shipped();
