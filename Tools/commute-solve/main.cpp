@@ -206,6 +206,7 @@ int main(int argc, char** argv) {
             std::snprintf(summary, sizeof summary, "%s UNSOLVABLE states=%zu index=%d bases=%d", name.c_str(), r.states, at,
                           o.bases);
         if (json) {
+            const double score = r.solvable ? LevelDifficulty::Score(LevelDifficulty::Of(r)) : 0;
             report.push_back({{"file", f},
                               {"name", level.name},
                               {"index", at},
@@ -222,8 +223,9 @@ int main(int argc, char** argv) {
                               {"deadEndRate", r.deadEndRate},
                               {"randomWinRate", r.randomWinRate},
                               {"meanBranching", r.meanBranching},
-                              {"difficulty", r.solvable ? nlohmann::json(LevelDifficulty::Score(LevelDifficulty::Of(r)))
-                                                        : nlohmann::json(nullptr)}});
+                              {"difficulty", r.solvable ? nlohmann::json(score) : nlohmann::json(nullptr)},
+                              {"band", r.solvable ? nlohmann::json(LevelDifficulty::Bands()[LevelDifficulty::BandOf(score)].name)
+                                                  : nlohmann::json(nullptr)}});
         } else if (printTaps) {
             // A script as it stands: everything but the taps is a comment.
             std::printf("# %s\n", summary);

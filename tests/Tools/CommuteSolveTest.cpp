@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Game/Scripts/Levels/LevelDifficulty.h"
 #include "tests/Game/Scenes/CommuteRun.h"
 
 namespace {
@@ -84,6 +85,8 @@ TEST(CommuteSolveTest, JsonGivesTheDesignerFigures) {
         EXPECT_GE(level.at("meanBranching").get<double>(), 1.0);
         EXPECT_GT(level.at("difficulty").get<double>(), 0.0);
         EXPECT_LT(level.at("difficulty").get<double>(), 100.0);
+        const int band = LevelDifficulty::BandOf(level.at("difficulty").get<double>());
+        EXPECT_EQ(level.at("band"), LevelDifficulty::Bands()[band].name);
     }
     // Level_04 takes ten taps at the fewest.
     EXPECT_EQ(doc.at("levels")[1].at("minTaps").get<int>(), 10);

@@ -1,16 +1,12 @@
 #include "Game/Scripts/Levels/LevelDifficulty.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
-struct NamedBand {
-    std::string_view name;
-    LevelDifficulty::Range score;
-};
-
 // Neighbouring bands share their edge: a level on it fits either.
-constexpr NamedBand kBands[] = {
+constexpr LevelDifficulty::NamedBand kBands[] = {
     {"easy", {0, 30}},
     {"medium", {30, 50}},
     {"hard", {50, 70}},
@@ -32,4 +28,13 @@ std::optional<LevelDifficulty::Range> LevelDifficulty::Band(std::string_view nam
     for (const auto& b : kBands)
         if (b.name == name) return b.score;
     return std::nullopt;
+}
+
+std::span<const LevelDifficulty::NamedBand> LevelDifficulty::Bands() { return kBands; }
+
+int LevelDifficulty::BandOf(double score) {
+    int band = 0;
+    for (int i = 0; i < static_cast<int>(std::size(kBands)); ++i)
+        if (score >= kBands[i].score.lo) band = i;
+    return band;
 }

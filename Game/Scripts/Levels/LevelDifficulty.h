@@ -3,6 +3,7 @@
 // designers, the level generator and the difficulty curve all speak of the
 // same thing. docs/level-design.md gives the formula and the bands.
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "Game/Scripts/Levels/LevelSolver.h"
@@ -22,6 +23,12 @@ public:
         bool Holds(double v) const { return v >= lo && v <= hi; }
     };
 
+    // A named score range, such as "medium" [30, 50].
+    struct NamedBand {
+        std::string_view name;
+        Range score;
+    };
+
     static constexpr int kLongLevelTaps = 30;
 
     // From 0 (every random tapper wins at once) to 100:
@@ -30,4 +37,9 @@ public:
     static Metrics Of(const LevelSolver::Result& r);
     // The score range of a named band: easy, medium, hard, expert.
     static std::optional<Range> Band(std::string_view name);
+    // Every band from the easiest up; neighbours share their edge.
+    static std::span<const NamedBand> Bands();
+    // Where a score sits among Bands(): the highest band it reaches, so a
+    // score on a shared edge counts as the harder band.
+    static int BandOf(double score);
 };

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "Engine/Platform/Resources.h"
 #include "Game/Scripts/Levels/BoardLayout.h"
@@ -192,6 +193,10 @@ TEST(LevelGeneratorTest, DifficultyScoreAndBands) {
     EXPECT_TRUE(LevelDifficulty::Band("hard")->Holds(60));
     EXPECT_FALSE(LevelDifficulty::Band("hard")->Holds(45));
     EXPECT_FALSE(LevelDifficulty::Band("brutal"));
+    // A score's band: a shared edge counts as the harder side.
+    const auto bands = LevelDifficulty::Bands();
+    for (const auto& [score, name] : {std::pair{0.0, "easy"}, {29.9, "easy"}, {30.0, "medium"}, {69.9, "hard"}, {100.0, "expert"}})
+        EXPECT_EQ(bands[LevelDifficulty::BandOf(score)].name, name) << score;
 }
 
 TEST(LevelGeneratorTest, ABadRecipeIsRefusedWithItsPath) {
