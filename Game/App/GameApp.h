@@ -4,6 +4,7 @@
 // scene and runs the frame loop until the run is over; then writes the state
 // dump. Run returns the process exit code (see docs/cli.md).
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "Game/App/LaunchOptions.h"
@@ -32,7 +33,9 @@ public:
     int Run();
 
 private:
-    bool ResolveSaveDir(std::string& error);
+    // Finds or makes the save folder and opens the saved progress in it;
+    // the exit code when that fails.
+    std::optional<int> OpenSaveFolder();
 
     LaunchOptions options_;
 };
