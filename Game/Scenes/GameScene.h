@@ -41,7 +41,8 @@
 //    "tray": {"z": 3.5, "spacing": 1.2, "baseSize": 1,
 //             "bases": [{"unlockLevel": 0, "price": 0}, ...]},
 //    "queues": {"z": 6.3, "spacing": 0.55, "gap": 0.9, "walkTime": 0.6, "advanceTime": 0.3}
-//              (optional, and so is each of its fields; see BoardLayout),
+//              (optional, and so is each of its fields; BoardLayout has the
+//              ranges of both),
 //    "road": {"margin": 1.5 (0 to 20),  beside the widest board or the tray
 //             "z": 1.5, "upperZ": 5.0}, -100 to 100, upperZ above z
 //    "bend": {"curvature": 620 (-10000 to 10000, in 1/100000),

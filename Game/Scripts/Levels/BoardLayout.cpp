@@ -1,5 +1,6 @@
 #include "Game/Scripts/Levels/BoardLayout.h"
 
+#include <cstdint>
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
@@ -11,6 +12,14 @@
 using json = nlohmann::json;
 
 namespace {
+
+// Places along z and distances between things, in world units.
+constexpr float kMaxZ = 100;
+constexpr float kMaxSpacing = 10;
+constexpr float kMaxSeconds = 60;
+// The largest saved level index and the most coins the game keeps.
+constexpr int kMaxUnlockLevel = 99999;
+constexpr int kMaxPrice = 999999999;
 
 struct Reader {
     const std::string& file;
@@ -28,26 +37,38 @@ struct Reader {
         }
     }
 
-    void Positive(const json& o, const std::string& path, const char* key, float& out) const {
+    // Above 0 and at most `max`; left as it is when absent.
+    void Positive(const json& o, const std::string& path, const char* key, float max, float& out) const {
         if (!o.contains(key)) return;
         const json& v = o.at(key);
-        if (!v.is_number() || v.get<float>() <= 0) throw ContentError(file, path + "." + key, "expected a number above 0");
+        if (!v.is_number() || !(v.get<double>() > 0) || v.get<double>() > max)
+            throw ContentError(file, path + "." + key, "expected a number above 0, at most " + Text(max));
         out = v.get<float>();
     }
 
-    void Number(const json& o, const std::string& path, const char* key, float& out) const {
+    // From -max to max; left as it is when absent.
+    void Number(const json& o, const std::string& path, const char* key, float max, float& out) const {
         if (!o.contains(key)) return;
-        if (!o.at(key).is_number()) throw ContentError(file, path + "." + key, "expected a number");
-        out = o.at(key).get<float>();
+        const json& v = o.at(key);
+        if (!v.is_number() || !(v.get<double>() >= -max && v.get<double>() <= max))
+            throw ContentError(file, path + "." + key, "expected a number from -" + Text(max) + " to " + Text(max));
+        out = v.get<float>();
     }
 
-    // 0 when left out.
-    int WholeAtLeastZero(const json& o, const std::string& path, const char* key) const {
+    // 0 to `max`; 0 when left out.
+    int WholeAtLeastZero(const json& o, const std::string& path, const char* key, int max) const {
         if (!o.contains(key)) return 0;
         const json& v = o.at(key);
-        if (!v.is_number_integer() || v.get<int>() < 0)
-            throw ContentError(file, path + "." + key, "expected a whole number, 0 or more");
-        return v.get<int>();
+        if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > max)
+            throw ContentError(file, path + "." + key, "expected a whole number from 0 to " + std::to_string(max));
+        return static_cast<int>(v.get<int64_t>());
+    }
+
+    static std::string Text(float v) {
+        std::string s = std::to_string(v);
+        s.erase(s.find_last_not_of('0') + 1);
+        if (s.back() == '.') s.pop_back();
+        return s;
     }
 };
 
@@ -77,9 +98,9 @@ BoardLayout BoardLayout::FromJson(const json& root, const std::string& fileName)
     if (!root.contains("tray")) throw ContentError(fileName, "$.tray", "expected the tray's bases");
     const json& tray = root.at("tray");
     r.OnlyFields(tray, "$.tray", {"z", "spacing", "baseSize", "bases"});
-    r.Number(tray, "$.tray", "z", layout.tray.z);
-    r.Positive(tray, "$.tray", "baseSize", layout.tray.baseSize);
-    r.Positive(tray, "$.tray", "spacing", layout.tray.baseSpacing);
+    r.Number(tray, "$.tray", "z", kMaxZ, layout.tray.z);
+    r.Positive(tray, "$.tray", "baseSize", kMaxSpacing, layout.tray.baseSize);
+    r.Positive(tray, "$.tray", "spacing", kMaxSpacing, layout.tray.baseSpacing);
     if (!tray.contains("bases") || !tray.at("bases").is_array() || tray.at("bases").empty())
         throw ContentError(fileName, "$.tray.bases", "expected a list of at least one base {unlockLevel, price}");
     const json& bases = tray.at("bases");
@@ -87,8 +108,8 @@ BoardLayout BoardLayout::FromJson(const json& root, const std::string& fileName)
         const std::string p = "$.tray.bases[" + std::to_string(i) + "]";
         r.OnlyFields(bases[i], p, {"unlockLevel", "price"});
         Base b;
-        b.unlockLevel = r.WholeAtLeastZero(bases[i], p, "unlockLevel");
-        b.price = r.WholeAtLeastZero(bases[i], p, "price");
+        b.unlockLevel = r.WholeAtLeastZero(bases[i], p, "unlockLevel", kMaxUnlockLevel);
+        b.price = r.WholeAtLeastZero(bases[i], p, "price", kMaxPrice);
         // The tray counts its first open bases as the usable ones.
         if (!layout.tray.bases.empty() && b.unlockLevel < layout.tray.bases.back().unlockLevel)
             throw ContentError(fileName, p + ".unlockLevel",
@@ -101,11 +122,11 @@ BoardLayout BoardLayout::FromJson(const json& root, const std::string& fileName)
     if (root.contains("queues")) {
         const json& q = root.at("queues");
         r.OnlyFields(q, "$.queues", {"z", "spacing", "gap", "walkTime", "advanceTime"});
-        r.Number(q, "$.queues", "z", layout.queues.z);
-        r.Positive(q, "$.queues", "spacing", layout.queues.spacing);
-        r.Positive(q, "$.queues", "gap", layout.queues.gap);
-        r.Positive(q, "$.queues", "walkTime", layout.queues.walkTime);
-        r.Positive(q, "$.queues", "advanceTime", layout.queues.advanceTime);
+        r.Number(q, "$.queues", "z", kMaxZ, layout.queues.z);
+        r.Positive(q, "$.queues", "spacing", kMaxSpacing, layout.queues.spacing);
+        r.Positive(q, "$.queues", "gap", kMaxSpacing, layout.queues.gap);
+        r.Positive(q, "$.queues", "walkTime", kMaxSeconds, layout.queues.walkTime);
+        r.Positive(q, "$.queues", "advanceTime", kMaxSeconds, layout.queues.advanceTime);
     }
     return layout;
 }

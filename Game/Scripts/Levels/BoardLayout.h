@@ -38,7 +38,12 @@ struct BoardLayout {
 
     // {..., "tray": {"z", "spacing", "baseSize", "bases": [{"unlockLevel", "price"}, ...]},
     //  "queues": {"z", "spacing", "gap", "walkTime", "advanceTime"}, ...}: other
-    // sections of the scene data are left to their readers.
+    // sections of the scene data are left to their readers. Each field but
+    // "bases" is optional (the defaults above). Ranges: both z from -100 to
+    // 100; spacing, baseSize and gap above 0, at most 10; walkTime and
+    // advanceTime seconds above 0, at most 60; unlockLevel a whole number from
+    // 0 to 99999 (the largest saved level index), never below the base
+    // before; price whole coins from 0 to 999999999 (the most the game keeps).
     static BoardLayout Load(const std::filesystem::path& sceneFile);
     static BoardLayout FromJson(const nlohmann::json& scene, const std::string& fileName);
     static BoardLayout Parse(std::string_view text, const std::string& fileName);
