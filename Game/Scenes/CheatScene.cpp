@@ -1,6 +1,9 @@
 #include "Game/Scenes/CheatScene.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -56,8 +59,11 @@ Engine::Prefab Confetti() {
             }};
 }
 
-std::function<void()> HotkeyAction(const JsonReader& name, Engine::Ref<VfxSpawner> spawner) {
-    const std::string action = name.String();
+// What a capture hotkey can do, by name.
+constexpr std::string_view kHotkeyActions[] = {"EzCheats.Win", "EzCheats.Lose", "GameManager.Restart",
+                                               "MusicPlayer.PlayNext", "VfxSpawner.Spawn"};
+
+std::function<void()> HotkeyAction(std::string_view action, Engine::Ref<VfxSpawner> spawner) {
     if (action == "EzCheats.Win")
         return [] {
             if (EzCheats* c = EzCheats::Instance.Get()) c->Win();
@@ -74,43 +80,35 @@ std::function<void()> HotkeyAction(const JsonReader& name, Engine::Ref<VfxSpawne
         return [] {
             if (MusicPlayer* m = MusicPlayer::Instance.Get()) m->PlayNext();
         };
-    if (action == "VfxSpawner.Spawn")
-        return [spawner] {
-            if (VfxSpawner* s = spawner.Get()) s->Spawn();
-        };
-    name.Fail("EzCheats.Win, EzCheats.Lose, GameManager.Restart, MusicPlayer.PlayNext or VfxSpawner.Spawn");
-    return {};
+    return [spawner] {
+        if (VfxSpawner* s = spawner.Get()) s->Spawn();
+    };
 }
 
-void BuildCapture(Engine::Scene& scene, const JsonReader& capture) {
-    capture.ExpectObject();
+// Places in world units, each from -1000 to 1000; angles in degrees, each from -360 to 360.
+Engine::Vector3 Vec3In(const JsonReader& j, float max) {
+    const Engine::Vector3 v = j.Vec3();
+    for (size_t i = 0; i < 3; ++i) j[i].FloatIn(-max, max);
+    return v;
+}
+
+void BuildCapture(Engine::Scene& scene, const CheatScene::Capture& capture) {
     GameObject* root = scene.CreateGameObject("Capture Tools");
     auto* switcher = root->AddComponent<CameraSwitcher>();
-    if (auto views = capture.Optional("viewpoints")) {
-        views->ExpectArray();
-        for (size_t i = 0; i < views->Size(); ++i) {
-            const JsonReader v = (*views)[i];
-            GameObject* view = scene.CreateGameObject("Capture Viewpoint " + std::to_string(i + 1), &root->transform());
-            view->transform().SetPosition(v["position"].Vec3());
-            view->transform().SetEulerAngles(v["euler"].Vec3());
-            switcher->_cameraLocations.emplace_back(view);
-        }
+    for (size_t i = 0; i < capture.viewpoints.size(); ++i) {
+        GameObject* view = scene.CreateGameObject("Capture Viewpoint " + std::to_string(i + 1), &root->transform());
+        view->transform().SetPosition(capture.viewpoints[i].position);
+        view->transform().SetEulerAngles(capture.viewpoints[i].euler);
+        switcher->_cameraLocations.emplace_back(view);
     }
     auto* spawner = root->AddComponent<VfxSpawner>();
     GameObject* place = scene.CreateGameObject("Capture Effect Place", &root->transform());
-    if (auto vfx = capture.Optional("vfx")) place->transform().SetPosition((*vfx)["position"].Vec3());
+    if (capture.vfxPosition) place->transform().SetPosition(*capture.vfxPosition);
     spawner->_location = place;
     spawner->_vfx = Confetti();
     auto* hotkeys = root->AddComponent<CustomHotkeys>();
-    if (auto keys = capture.Optional("hotkeys")) {
-        keys->ExpectArray();
-        for (size_t i = 0; i < keys->Size(); ++i) {
-            const JsonReader k = (*keys)[i];
-            auto key = Engine::ParseKeyCode(k["key"].String());
-            if (!key) k["key"].Fail("a key name such as W or F1");
-            hotkeys->_actions.push_back({*key, HotkeyAction(k["action"], spawner)});
-        }
-    }
+    for (const CheatScene::Capture::Hotkey& k : capture.hotkeys)
+        hotkeys->_actions.push_back({k.key, HotkeyAction(k.action, spawner)});
 }
 
 // A white round button with a short bold caption, like the settings gear.
@@ -125,7 +123,34 @@ Engine::UI::Button* RoundButton(const std::string& name, GameObject* parent, con
 
 }  // namespace
 
-void CheatScene::Build(Engine::Scene& scene, std::optional<JsonReader> capture) {
+CheatScene::Capture CheatScene::ReadCapture(const JsonReader& capture) {
+    capture.ExpectObject();
+    Capture c;
+    if (auto views = capture.Optional("viewpoints")) {
+        views->ExpectArray();
+        for (size_t i = 0; i < views->Size(); ++i) {
+            const JsonReader v = (*views)[i];
+            c.viewpoints.push_back({Vec3In(v["position"], 1000), Vec3In(v["euler"], 360)});
+        }
+    }
+    if (auto vfx = capture.Optional("vfx")) c.vfxPosition = Vec3In((*vfx)["position"], 1000);
+    if (auto keys = capture.Optional("hotkeys")) {
+        keys->ExpectArray();
+        for (size_t i = 0; i < keys->Size(); ++i) {
+            const JsonReader k = (*keys)[i];
+            auto key = Engine::ParseKeyCode(k["key"].String());
+            if (!key) k["key"].Fail("a key name such as W or F1");
+            const JsonReader action = k["action"];
+            const std::string name = action.String();
+            if (std::find(std::begin(kHotkeyActions), std::end(kHotkeyActions), name) == std::end(kHotkeyActions))
+                action.Fail("EzCheats.Win, EzCheats.Lose, GameManager.Restart, MusicPlayer.PlayNext or VfxSpawner.Spawn");
+            c.hotkeys.push_back({*key, name});
+        }
+    }
+    return c;
+}
+
+void CheatScene::Build(Engine::Scene& scene, const std::optional<Capture>& capture) {
     EzCheats* cheats = EzCheats::Instance.Get();
     if (!DeveloperMode::IsOn() || !cheats) return;
     CheatHandIcon::Register();

@@ -60,6 +60,7 @@ struct GameScene::Content {
     int coinsAddByLvl = 0;
     // The shared materials that palettes recolour, in palette order.
     std::vector<std::string> paletteMaterials;
+    std::optional<CheatScene::Capture> capture;
 };
 
 namespace {
@@ -201,6 +202,7 @@ std::shared_ptr<const GameScene::Content> GameScene::Prepare(const std::filesyst
         const JsonReader mats = scene["paletteMaterials"];
         mats.ExpectArray();
         for (size_t i = 0; i < mats.Size(); ++i) c->paletteMaterials.push_back(mats[i].String());
+        if (auto capture = scene.Optional("capture")) c->capture = CheatScene::ReadCapture(*capture);
         const std::filesystem::path catalogueFile = assetsDir / scene["catalogue"].String();
         if (singleLevel.empty()) {
             c->catalogue = LevelCatalogue::Load(catalogueFile);
@@ -252,7 +254,7 @@ void GameScene::Build(Engine::Scene& scene, const Content& content) {
     for (const auto& f : content.catalogue.levels) roadLevels.push_back(f->type);
     RoadScene::Build(scene, content.road, levels, roadLevels, world.cameraRig);
     if (content.singleLevel) scene.CreateGameObject("Level Launcher")->AddComponent<LevelLauncher>();
-    CheatScene::Build(scene, JsonReader(content.scene, content.sceneFile).Optional("capture"));
+    CheatScene::Build(scene, content.capture);
     // Desktop play: the keyboard and game controller highlight, and the
     // question Escape asks on the start screen.
     QuitPrompt::Build();

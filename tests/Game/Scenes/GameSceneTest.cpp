@@ -62,6 +62,10 @@ TEST(GameSceneTest, ABadLookOrPlaceStopsTheGameNamingTheFileAndTheField) {
         {json::json_pointer("/bend/xScale"), 11, "$.bend.xScale: expected a number from 0 to 10"},
         {json::json_pointer("/coinsAddByLvl"), -1, "$.coinsAddByLvl: expected a whole number from 0 to 1000000"},
         {json::json_pointer("/levelRoad/roadColor"), "#fff", "$.levelRoad.roadColor: expected a colour"},
+        // The developers' capture tools are checked in every mode, not only when they are built.
+        {json::json_pointer("/capture/viewpoints/0/euler/0"), 720,
+         "$.capture.viewpoints[0].euler[0]: expected a number from -360 to 360"},
+        {json::json_pointer("/capture/hotkeys/0/action"), "Explode", "$.capture.hotkeys[0].action: expected EzCheats.Win"},
     };
     for (const Case& c : cases) {
         EditedAssets assets;
