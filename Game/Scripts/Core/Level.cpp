@@ -11,6 +11,7 @@
 #include "Game/Scripts/Core/CameraController.h"
 #include "Game/Scripts/Core/GameManager.h"
 #include "Game/Scripts/Core/HapticManager.h"
+#include "Game/Scripts/Core/LevelsContainer.h"
 #include "Game/Scripts/Core/MovesTracker.h"
 #include "Game/Scripts/Core/PlayerPrefsManager.h"
 #include "Game/Scripts/Core/Sound/AudioManager.h"
@@ -140,8 +141,12 @@ void Level::Start() {
     if (const Set_Cell_Neighbors* wiring = GetComponent<Set_Cell_Neighbors>(); wiring && wiring->enabled())
         _levelCells = wiring->_levelCells;
     Player* player = Player::Instance.Get();
+    Tutorial* tutorial = Tutorial::Instance.Get();
     if (_levelType == LevelType::Tutorial) {
-        if (Tutorial* tutorial = Tutorial::Instance.Get()) tutorial->InitTurorial();
+        if (tutorial) tutorial->InitTurorial();
+    } else if (tutorial && GuideDue()) {
+        // The guide's stages lock and release the board as they show.
+        tutorial->InitTurorial();
     } else if (player) {
         player->UnLockInputs();
     }
@@ -291,7 +296,19 @@ void Level::ShowEndGameScreen(bool win, bool withoutTransition) {
     if (GameManager* gm = GameManager::Instance.Get()) gm->FinishLevel(win, withoutTransition);
 }
 
-void Level::EndTutorial() { _levelType = LevelType::Common; }
+void Level::EndTutorial() {
+    if (_levelType == LevelType::Tutorial) _levelType = LevelType::Common;
+}
+
+bool Level::GuideDue() const {
+    if (!_hasGuide) return false;
+    // Past the first pass the player has met the level before, and a booster
+    // stage's grant would set a booster bought since back to one.
+    const LevelsContainer* levels = LevelsContainer::Instance.Get();
+    if (!levels) return true;
+    const size_t firstPass = levels->Tutorials().size() + levels->Levels().size();
+    return static_cast<size_t>(PlayerPrefsManager::LevelIndex()) < firstPass;
+}
 
 Engine::GameObject* Level::CreatePieceBond(GamePiece* piece1, GamePiece* piece2) {
     if (!piece1 || !piece2 || !_pieceBond.build) return nullptr;

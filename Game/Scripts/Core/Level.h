@@ -35,6 +35,10 @@ public:
     static inline Engine::Ref<Level> Instance;
 
     LevelType _levelType = LevelType::Common;
+    // The level carries guide stages of its own. A tutorial level always runs
+    // them; any other level runs them the first time the player reaches it,
+    // not on the later passes over the catalogue.
+    bool _hasGuide = false;
     // Local poses of the level: where the camera starts and where it settles.
     Engine::Ref<Engine::GameObject> _initApCameraLocation;
     Engine::Ref<Engine::GameObject> _apCameraLocation;
@@ -90,6 +94,8 @@ public:
     void ReportGoalEvent(BoardRules::GoalEvent event, int count = 1);
     void Win();
     void Lose();
+    // The guide is over: a tutorial level plays on as a regular one; a
+    // regular, bonus or boss level keeps its kind.
     void EndTutorial();
     // A new bond marker halfway between the two vehicles, under the level.
     Engine::GameObject* CreatePieceBond(GamePiece* piece1, GamePiece* piece2);
@@ -122,6 +128,7 @@ private:
     void ListenToBoard();
     void StopListeningToBoard();
     bool InPlay() const { return Instance.Get() == this && !_levelEnded; }
+    bool GuideDue() const;
 
     std::vector<std::pair<std::shared_ptr<LevelGoal>, int>> _goalsToCompleteAmount;
     bool _completeWithVictory = false;

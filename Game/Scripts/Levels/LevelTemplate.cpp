@@ -151,6 +151,7 @@ void LevelTemplate::BuildInto(GameObject& root, const Content& content) {
     root.AddComponent<LevelFileSource>()->file = content.file;
     Level* level = root.AddComponent<Level>();
     level->_levelType = file.type;
+    level->_hasGuide = !file.tutorial.empty();
     level->_initApCameraLocation = init;
     level->_apCameraLocation = play;
     for (const LevelFile::Goal& g : file.goals) {

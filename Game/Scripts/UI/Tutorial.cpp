@@ -130,7 +130,10 @@ void Tutorial::PlaceHand(TutorialStage& stage) {
     auto* element = target->GetComponent<Engine::UI::RectTransform>();
     const bool onScreen = element && target->GetComponentInParent<Engine::UI::Canvas>(true);
     if (onScreen) {
-        screen = element->position();
+        // The middle of the element, wherever its pivot sits (the moves
+        // counter hangs from its top corner).
+        const Engine::Vector2 middle = element->windowCenter();
+        screen = {middle.x, static_cast<float>(Engine::Screen::height()) - middle.y, 0};
     } else if (Engine::Camera* camera = Engine::Camera::main()) {
         // The camera counts window pixels from the top, widgets from the bottom.
         const Engine::Vector3 p = camera->WorldToScreenPoint(target->transform().position());

@@ -71,6 +71,14 @@ Target Resolve(const LevelFile::TutorialStage& stage, const GameObject& level) {
     return t;
 }
 
+// A screen button a stage points at, which the player presses through the
+// hint instead of a tap area: a booster, say. The vehicles and cells of the
+// board are no screen buttons.
+Engine::UI::Button* PressedThrough(GameObject* target) {
+    if (!target || !target->GetComponent<Engine::UI::RectTransform>()) return nullptr;
+    return target->GetComponent<Engine::UI::Button>();
+}
+
 // A white hand with its finger up, drawn from rounded pieces with a dark
 // edge; its pivot is the fingertip.
 Engine::UI::RectTransform* Hand(GameObject& stage) {
@@ -151,7 +159,9 @@ void TutorialStages::Build(Tutorial& tutorial, const std::vector<LevelFile::Tuto
         } else {
             GameObject* tap = UiKit::Box("SkipTutorialHint", frame, Place::Fill());
             UiKit::Fill(tap, Engine::Color::clear(), target.radius, true);
-            tap->AddComponent<SkipTutorialHint>()->_tutorial = &tutorial;
+            auto* hint = tap->AddComponent<SkipTutorialHint>();
+            hint->_tutorial = &tutorial;
+            hint->PressThrough(PressedThrough(target.object));
         }
 
         GameObject* card = UiKit::Card("HintCard", root, Place::Center({0, 0}, {940, 250}), UiKit::kWhite, 56);

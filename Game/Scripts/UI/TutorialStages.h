@@ -4,7 +4,8 @@
 // vehicle on a cell, a booster button or a named screen element), shows a
 // bobbing hand and its text on a card. A stage about a booster puts the
 // booster's grant button in the cut-out; any other stage a tap area that
-// moves the guide on without keeping the tap from the board.
+// moves the guide on without keeping the tap from the board (over a screen
+// button, the button itself takes the press: SkipTutorialHint).
 #include <string>
 #include <vector>
 

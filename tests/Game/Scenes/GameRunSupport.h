@@ -3,6 +3,7 @@
 // stepped through the real frame loop, with a scripted pointer for clicks on
 // named screen elements, silent audio, an in-memory save and the level
 // reports kept in memory.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,8 +33,10 @@
 namespace TestSupport {
 
 struct GameRun {
-    // `startIndex`: the saved level index the run starts from.
-    explicit GameRun(int startIndex = 0) {
+    // `startIndex`: the saved level index the run starts from; with
+    // `singleLevel` that file is the whole catalogue and starts at once, as
+    // `commute --level FILE` plays it.
+    explicit GameRun(int startIndex = 0, const std::filesystem::path& singleLevel = {}) {
         SceneFixture::ResetGlobals();
         Engine::Async::Reset();
         Engine::Audio::UseNullBackend();
@@ -43,7 +46,7 @@ struct GameRun {
         Engine::PublisherSdk::Install(std::move(sdk));
         Engine::Input::SetBackend(&pointer);
         PlayerPrefsManager::SetLevelIndex(startIndex);
-        Commute::GameScene::Build(scene, *Commute::GameScene::Prepare(COMMUTE_DEFAULT_ASSETS));
+        Commute::GameScene::Build(scene, *Commute::GameScene::Prepare(COMMUTE_DEFAULT_ASSETS, singleLevel));
     }
     ~GameRun() {
         Engine::Tweens::KillAll();
