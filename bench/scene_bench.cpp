@@ -1,8 +1,9 @@
 // Per-frame cost of a scene with 5,000 components that have an Update
-// (budget: under 0.5 ms a frame on one core): the update, routine and
-// after-frame phases of the frame loop.
+// (budget: under 0.5 ms a frame on one core): a whole headless frame of the
+// frame loop, nothing drawn.
 #include <benchmark/benchmark.h>
 
+#include "Engine/Platform/FrameLoop.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Time/Time.h"
 
@@ -33,16 +34,10 @@ void BM_SceneFrame(benchmark::State& state) {
             go->AddComponent<Quiet>();
         }
     }
+    FrameLoop loop(scene);
     // The first frame runs every Start.
-    Time::BeginFrame(Time::kFixedStep);
-    scene.RunUpdates();
-    for (auto _ : state) {
-        Time::BeginFrame(Time::kFixedStep);
-        scene.RunUpdates();
-        scene.RunRoutines();
-        scene.RunLateUpdates();
-        scene.FlushDestroyed();
-    }
+    loop.RunFrame(Time::kFixedStep);
+    for (auto _ : state) loop.RunFrame(Time::kFixedStep);
     state.counters["updaters"] = static_cast<double>(scene.UpdaterCount());
     Time::Reset();
 }

@@ -4,7 +4,7 @@
 
 #include "Engine/Async/Task.h"
 #include "Engine/Audio/AudioClip.h"
-#include "Engine/Time/Time.h"
+#include "tests/Engine/Scene/SceneTestSupport.h"
 
 namespace {
 
@@ -12,16 +12,15 @@ namespace {
 // forgotten, those still sounding (the music loop, a long clip) are kept and
 // still answer by their id.
 TEST(NullAudioBackendTest, ForgetsQuietVoicesButKeepsTheOnesStillSounding) {
-    Engine::Async::Reset();
-    Engine::Time::Reset();
     Engine::NullAudioBackend backend;
+    // Declared after the backend: the waits it started go before it does.
+    TestSupport::SceneFixture frames;
     auto shortClip = Engine::AudioClip::Create("tick", 0.05);
     const auto music = backend.Start(Engine::AudioClip::Create("music", 10.0), 0.5f, true);
     Engine::NullAudioBackend::VoiceId last = 0;
     for (int frame = 0; frame < 20000; ++frame) {
         last = backend.Start(shortClip, 1.0f, false);
-        Engine::Time::BeginFrame(Engine::Time::kFixedStep);
-        Engine::Async::Pump();
+        frames.Step();
     }
     EXPECT_LE(backend.voices().size(), Engine::NullAudioBackend::kKeptVoices + 1);
     EXPECT_TRUE(backend.IsPlaying(music));
@@ -30,7 +29,6 @@ TEST(NullAudioBackendTest, ForgetsQuietVoicesButKeepsTheOnesStillSounding) {
     EXPECT_EQ(backend.Find(music)->gain, 0.25f);
     EXPECT_EQ(last, music + 20000);
     EXPECT_NE(backend.Find(last), nullptr);
-    Engine::Async::Reset();
 }
 
 }  // namespace

@@ -11,9 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Platform/Application.h"
 #include "Engine/Platform/FrameLoop.h"
 #include "Engine/Platform/Resources.h"
 #include "Game/App/GameApp.h"
+#include "Game/App/ScriptRunner.h"
+#include "Game/App/StateDump.h"
 #include "Game/Scripts/Cheats/DeveloperMode.h"
 #include "tests/Engine/Audio/AudioTestSupport.h"
 #include "tests/Engine/Scene/SceneTestSupport.h"
@@ -46,6 +49,13 @@ Phases GamePhases(PhaseLog& log, int frames) {
     EXPECT_EQ(Commute::GameApp(options).Run(), Commute::GameApp::kExitOk);
     Phases seen = log.Take();
     std::filesystem::remove_all(saveDir);
+    // What the run left for the process, which a real one ends with: the
+    // game's script commands, dump sections and options; the other tests in
+    // this program start from none of them.
+    for (const char* command : {"tap-cell", "click", "settle", "cheat"}) Commute::ScriptRunner::UnregisterCommand(command);
+    Commute::StateDump::Clear();
+    Commute::LaunchOptions::SetCurrent({});
+    Engine::Application::Reset();
     Engine::Resources::SetRoot("assets");
     DeveloperMode::Set(false);
     return seen;

@@ -10,6 +10,7 @@
 #include "Engine/Time/Time.h"
 #include "Game/App/ScriptRunner.h"
 #include "tests/Engine/Prefs/PrefsTestSupport.h"
+#include "tests/Engine/Scene/SceneTestSupport.h"
 
 using Commute::ScriptCommand;
 using Commute::ScriptContext;
@@ -32,15 +33,20 @@ protected:
         ScriptRunner::UnregisterCommand("tap-cell");
         Engine::Time::Reset();
     }
-    // Runs frames at the headless step until the script has finished (or failed).
+    // Runs frames at the headless step until the script has finished (or
+    // failed), the script playing in the input phase as in a scripted run.
     int RunToEnd(ScriptRunner& runner, int cap = 1000) {
+        PlayInInputPhase(runner);
         for (int f = 0; f < cap; ++f) {
-            Engine::Time::BeginFrame(Engine::Time::kFixedStep);
-            runner.Advance();
+            frames.Step();
             if (runner.finished() || runner.failed()) return Engine::Time::frameCount();
         }
         return -1;
     }
+    void PlayInInputPhase(ScriptRunner& runner) {
+        frames.loop.SetInputFeed([&runner] { runner.Advance(); });
+    }
+    TestSupport::SceneFixture frames;
     std::vector<int> marks;
 };
 
@@ -270,10 +276,10 @@ TEST_F(ScriptRunnerTest, DrivesThePointerAndKeysThroughInput) {
         bool operator==(const Frame&) const = default;
     };
     std::vector<Frame> seen;
+    PlayInInputPhase(runner);
     for (int f = 0; f < 9; ++f) {
-        Engine::Time::BeginFrame(Engine::Time::kFixedStep);
-        runner.Advance();
-        Engine::Input::BeginFrame();
+        // What Input holds after the frame is what the frame's updates saw.
+        frames.Step();
         auto p = Engine::Input::mousePosition();
         seen.push_back({Engine::Input::GetMouseButtonDown(0), Engine::Input::GetMouseButton(0),
                         Engine::Input::GetMouseButtonUp(0), p.x, p.y, Engine::Input::GetKeyDown(Engine::KeyCode::M),

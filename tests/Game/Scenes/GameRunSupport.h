@@ -59,9 +59,7 @@ struct GameRun {
         SceneFixture::ResetGlobals();
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) loop.RunFrame(Engine::Time::kFixedStep);
-    }
+    void Frames(int n) { loop.RunFrames(n); }
     void Advance(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
     // Steps until `done` holds, for at most `seconds`; false when it never did.
     bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
