@@ -49,9 +49,9 @@ Phases GamePhases(PhaseLog& log, int frames) {
     EXPECT_EQ(Commute::GameApp(options).Run(), Commute::GameApp::kExitOk);
     Phases seen = log.Take();
     std::filesystem::remove_all(saveDir);
-    // What the run left for the process, which a real one ends with: the
-    // game's script commands, dump sections and options; the other tests in
-    // this program start from none of them.
+    // A real run ends its process here. This one leaves the game's script
+    // commands, dump sections and options behind, which the tests after it
+    // in this program must not find.
     for (const char* command : {"tap-cell", "click", "settle", "cheat"}) Commute::ScriptRunner::UnregisterCommand(command);
     Commute::StateDump::Clear();
     Commute::LaunchOptions::SetCurrent({});
