@@ -12,7 +12,7 @@ option(COMMUTE_PCH "Precompile the headers most sources read" ${commute_pch_defa
 
 set(COMMUTE_PCH_COMMON
   <algorithm> <cmath> <cstdint> <functional> <map> <memory> <optional>
-  <string> <string_view> <vector> <nlohmann/json.hpp>)
+  <string> <string_view> <vector> <nlohmann/json.hpp> <glm/glm.hpp>)
 
 function(commute_precompile target)
   if(COMMUTE_PCH)
