@@ -135,11 +135,22 @@ bool JsonReader::Bool(std::string_view key, bool fallback) const {
     auto v = Optional(key);
     return v ? v->Bool() : fallback;
 }
+float JsonReader::FloatIn(std::string_view key, float fallback, float min, float max) const {
+    auto v = Optional(key);
+    return v ? v->FloatIn(min, max) : fallback;
+}
 
 Vector3 JsonReader::Vec3() const {
     ExpectArray();
     if (Size() != 3) Fail("three numbers [x, y, z]");
     return {(*this)[size_t{0}].Float(), (*this)[size_t{1}].Float(), (*this)[size_t{2}].Float()};
+}
+
+Vector3 JsonReader::Vec3In(float min, float max) const {
+    ExpectArray();
+    if (Size() != 3) Fail("three numbers [x, y, z]");
+    return {(*this)[size_t{0}].FloatIn(min, max), (*this)[size_t{1}].FloatIn(min, max),
+            (*this)[size_t{2}].FloatIn(min, max)};
 }
 
 Color JsonReader::Rgba() const {

@@ -46,6 +46,8 @@ public:
     std::string String() const;
     // An array of three numbers [x, y, z].
     Vector3 Vec3() const;
+    // Three numbers, each within [min, max].
+    Vector3 Vec3In(float min, float max) const;
     // The colour form of every data file: "#rrggbb", or "#rrggbbaa" with an
     // alpha pair (00 clear, ff opaque); hex digits in either case. Without
     // the pair the colour is opaque.
@@ -58,6 +60,7 @@ public:
     float Float(std::string_view key, float fallback) const;
     int Int(std::string_view key, int fallback) const;
     bool Bool(std::string_view key, bool fallback) const;
+    float FloatIn(std::string_view key, float fallback, float min, float max) const;
 
 private:
     std::string Found() const;

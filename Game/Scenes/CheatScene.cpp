@@ -85,12 +85,9 @@ std::function<void()> HotkeyAction(std::string_view action, Engine::Ref<VfxSpawn
     };
 }
 
-// Places in world units, each from -1000 to 1000; angles in degrees, each from -360 to 360.
-Engine::Vector3 Vec3In(const JsonReader& j, float max) {
-    const Engine::Vector3 v = j.Vec3();
-    for (size_t i = 0; i < 3; ++i) j[i].FloatIn(-max, max);
-    return v;
-}
+// Places in world units and angles in degrees.
+constexpr float kMaxPlace = 1000;
+constexpr float kMaxDegrees = 360;
 
 void BuildCapture(Engine::Scene& scene, const CheatScene::Capture& capture) {
     GameObject* root = scene.CreateGameObject("Capture Tools");
@@ -130,10 +127,10 @@ CheatScene::Capture CheatScene::ReadCapture(const JsonReader& capture) {
         views->ExpectArray();
         for (size_t i = 0; i < views->Size(); ++i) {
             const JsonReader v = (*views)[i];
-            c.viewpoints.push_back({Vec3In(v["position"], 1000), Vec3In(v["euler"], 360)});
+            c.viewpoints.push_back({v["position"].Vec3In(-kMaxPlace, kMaxPlace), v["euler"].Vec3In(-kMaxDegrees, kMaxDegrees)});
         }
     }
-    if (auto vfx = capture.Optional("vfx")) c.vfxPosition = Vec3In((*vfx)["position"], 1000);
+    if (auto vfx = capture.Optional("vfx")) c.vfxPosition = (*vfx)["position"].Vec3In(-kMaxPlace, kMaxPlace);
     if (auto keys = capture.Optional("hotkeys")) {
         keys->ExpectArray();
         for (size_t i = 0; i < keys->Size(); ++i) {

@@ -67,11 +67,6 @@ float AboveZero(const JsonReader& j, float max, const std::string& what) {
     return v;
 }
 
-float OptionalIn(const JsonReader& j, std::string_view key, float fallback, float min, float max) {
-    auto v = j.Optional(key);
-    return v ? v->FloatIn(min, max) : fallback;
-}
-
 RoadScene::NodeColors ReadColors(const JsonReader& j) {
     RoadScene::NodeColors c;
     c.body = j["color"].Rgba();
@@ -212,13 +207,11 @@ void Scenery(Engine::Transform& parent, const Engine::SplineComputer& spline, fl
 RoadScene::Settings RoadScene::Read(const JsonReader& road) {
     road.ExpectObject();
     Settings s;
-    const JsonReader origin = road["origin"];
-    s.origin = TuningReaders::Vector3(origin);
-    for (size_t i = 0; i < 3; ++i) origin[i].FloatIn(-kMaxPlace, kMaxPlace);
+    s.origin = road["origin"].Vec3In(-kMaxPlace, kMaxPlace);
     s.nodeAhead = road["nodeAhead"].FloatIn(-100, 100);
     s.horizontalOffset = road["horizontalOffset"].FloatIn(-100, 100);
     s.verticalDistance = AboveZero(road["verticalDistance"], 100, "a spacing");
-    s.tangentZOffset = OptionalIn(road, "tangentZOffset", 5, 0, 100);
+    s.tangentZOffset = road.FloatIn("tangentZOffset", 5, 0, 100);
     s.nodesStartOffset = road["nodesStartOffset"].IntIn(0, kMaxLeadPoints);
     if (auto end = road.Optional("nodesEndOffset")) {
         s.nodesEndOffset = end->Int();
@@ -235,8 +228,8 @@ RoadScene::Settings RoadScene::Read(const JsonReader& road) {
     if (auto duration = road.Optional("movementDuration")) s.movementDuration = TuningReaders::Seconds(*duration);
     s.movementEase = TuningReaders::Ease(road["movementEase"]);
     if (auto scale = road.Optional("markerScale")) s.markerScale = AboveZero(*scale, 10, "a scale");
-    s.numberDepth = OptionalIn(road, "numberDepth", 0, 0, kMaxPlace);
-    s.drawDistance = OptionalIn(road, "drawDistance", 0, 0, kMaxPlace);
+    s.numberDepth = road.FloatIn("numberDepth", 0, 0, kMaxPlace);
+    s.drawDistance = road.FloatIn("drawDistance", 0, 0, kMaxPlace);
     s.transitionSmoothing = SmoothingConfiguration::FromJson(road["transitionSmoothing"]);
     s.bounce = BounceConfiguration::FromJson(road["bounce"]);
     const JsonReader looks = road["nodes"];

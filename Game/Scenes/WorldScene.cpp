@@ -31,18 +31,7 @@ constexpr float kMaxDegrees = 360;
 // Places and distances in world units.
 constexpr float kMaxDistance = 1000;
 
-Vector3 Vec3In(const JsonReader& j, float min, float max) {
-    const Vector3 v = j.Vec3();
-    for (size_t i = 0; i < 3; ++i) j[i].FloatIn(min, max);
-    return v;
-}
-
-Vector3 AnglesOf(const JsonReader& j) { return Vec3In(j, -kMaxDegrees, kMaxDegrees); }
-
-float OptionalIn(const JsonReader& j, std::string_view key, float fallback, float min, float max) {
-    auto v = j.Optional(key);
-    return v ? v->FloatIn(min, max) : fallback;
-}
+Vector3 AnglesOf(const JsonReader& j) { return j.Vec3In(-kMaxDegrees, kMaxDegrees); }
 
 // What the builders hand on to one another besides the parts they return.
 struct Built : WorldScene::Parts {
@@ -191,13 +180,13 @@ WorldScene::Settings WorldScene::Read(const JsonReader& scene) {
     s.camera.levelFOV = cam["levelFOV"].IntIn(1, 179);
     s.camera.roadFOV = cam["roadFOV"].IntIn(1, 179);
     s.camera.playEuler = AnglesOf(cam["playEuler"]);
-    s.camera.roadPosition = Vec3In(cam["roadPosition"], -kMaxDistance, kMaxDistance);
+    s.camera.roadPosition = cam["roadPosition"].Vec3In(-kMaxDistance, kMaxDistance);
     s.camera.roadEuler = AnglesOf(cam["roadEuler"]);
     s.camera.zoomDistance = cam["zoomDistance"].FloatIn(0, 100);
     s.camera.zoomInTime = cam["zoomInTime"].FloatIn(0, 10);
     s.camera.zoomOutTime = cam["zoomOutTime"].FloatIn(0, 10);
     if (auto v = cam.Optional("levelZoomDistance")) s.camera.levelZoomDistance = v->IntIn(0, 100);
-    s.camera.initBackOff = OptionalIn(cam, "initBackOff", 0, 0, 100);
+    s.camera.initBackOff = cam.FloatIn("initBackOff", 0, 0, 100);
 
     const JsonReader road = scene["road"];
     s.road.margin = road["margin"].FloatIn(0, 20);
@@ -207,11 +196,11 @@ WorldScene::Settings WorldScene::Read(const JsonReader& scene) {
 
     const JsonReader bend = scene["bend"];
     s.bend.curvature = bend["curvature"].FloatIn(-10000, 10000);
-    s.bend.xScale = OptionalIn(bend, "xScale", 1, 0, 10);
-    s.bend.zScale = OptionalIn(bend, "zScale", 1, 0, 10);
-    s.bend.flatMargin = OptionalIn(bend, "flatMargin", 0, 0, kMaxDistance);
+    s.bend.xScale = bend.FloatIn("xScale", 1, 0, 10);
+    s.bend.zScale = bend.FloatIn("zScale", 1, 0, 10);
+    s.bend.flatMargin = bend.FloatIn("flatMargin", 0, 0, kMaxDistance);
     s.bend.horizonWaves = bend.Bool("horizonWaves", false);
-    s.bend.waveFrequency = OptionalIn(bend, "waveFrequency", 0, 0, 100);
+    s.bend.waveFrequency = bend.FloatIn("waveFrequency", 0, 0, 100);
 
     const JsonReader world = scene["world"];
     s.look.sky = world["sky"].Rgba();
