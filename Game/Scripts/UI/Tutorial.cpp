@@ -148,9 +148,10 @@ void Tutorial::PlaceHand(TutorialStage& stage) {
     const float reach = frame && room ? 0.3f * frame->windowRect().height : 0.0f;
     hand->SetPosition({screen.x, screen.y - reach, screen.z});
     // The cut-out frames what the hand points at, and the text stays clear
-    // of both, on the roomier side of the screen: close to a button (leaving
-    // room for a badge over the cut-out), further off a vehicle so the board
-    // around it stays in view.
+    // of both: under a widget at the top of the screen, at the top of the
+    // screen for a button at the bottom (a booster: the text talks about the
+    // board above it, which stays in view), further off a vehicle so the
+    // board around it stays in view.
     Engine::UI::RectTransform* cut = frame;
     if (cut) cut->SetPosition(screen);
     Engine::UI::Text* text = stage._stageText.Get();
@@ -163,7 +164,7 @@ void Tutorial::PlaceHand(TutorialStage& stage) {
         float y;
         if (onScreen) {
             const float beside = 0.5f * (cut ? cut->windowRect().height : 0) + cardHalf + 0.06f * height;
-            y = screen.y < 0.5f * height ? screen.y + beside : screen.y - beside;
+            y = screen.y < 0.5f * height ? height - 0.1f * height - cardHalf : screen.y - beside;
         } else {
             // On the board the text talks about what lies above it (the tray,
             // the queues): it goes under the hand, or to the top of the
