@@ -406,7 +406,9 @@ LevelGenerator::Result LevelGenerator::Generate(const LevelRecipe& recipe, uint6
             (*level)["moves"] = static_cast<int>(r.taps.size()) + *recipe.spareMoves;
             r = LevelSolver::Solve(LevelFile::Parse(Text(*level), name), models, solve);
         }
-        if (r.gaveUp) {
+        // A candidate whose exploring stopped at the bound has a verdict but
+        // no exact figures, so it cannot be judged against the band.
+        if (r.gaveUp || !r.exploredWhole) {
             ++result.gaveUp;
             continue;
         }

@@ -219,6 +219,7 @@ LevelSolver::Result LevelSolver::Solve(const LevelFile& level, const VehicleMode
     result.meanBranching = expanded ? static_cast<double>(tapsPlayed) / static_cast<double>(expanded) : 0.0;
     // A win found is a verdict even when the bound stopped the exploring.
     result.gaveUp = stopped && firstWin < 0;
+    result.exploredWhole = options.explore && !stopped;
     if (firstWin >= 0) {
         result.solvable = true;
         for (long i = firstWin; records[static_cast<size_t>(i)].parent != UINT32_MAX; i = records[static_cast<size_t>(i)].parent)

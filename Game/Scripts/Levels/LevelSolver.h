@@ -35,6 +35,9 @@ public:
         bool solvable = false;
         // True when the search stopped at its bound: no verdict either way.
         bool gaveUp = false;
+        // With `explore`: every reachable position was visited, so the figures
+        // below are exact (a win met before the bound is a verdict, not figures).
+        bool exploredWhole = false;
         size_t states = 0;
         // The search's time (the random playouts not counted).
         double seconds = 0;
