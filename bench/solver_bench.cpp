@@ -1,7 +1,8 @@
-// The level solver. Budgets: every shipped level solved to its fewest taps
+// The level solver. Budgets: the tutorials and the ten levels of the first
+// catalogue (tests/fixtures/levels/Level_01..10) solved to their fewest taps
 // in under 1 s in all; at least 1,000,000 distinct positions a second on one
-// core while exploring the largest shipped level (Level_10: 36 cells, 16
-// vehicles, a tunnel, a linked pair, breaking cells).
+// core while exploring the largest of them (Level_10: 36 cells, 16 vehicles,
+// a tunnel, a linked pair, breaking cells).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -29,7 +30,9 @@ struct Shipped {
         for (const auto& b : layout.tray.bases) unlock.push_back(b.unlockLevel);
         // The catalogue's order: each level's saved index is its place in the list.
         for (int i = 0; i < 13; ++i) {
-            levels.push_back(LevelFile::Load(fs::path(COMMUTE_DEFAULT_ASSETS) / "Levels" / (std::string(names[i]) + ".json")));
+            const bool tutorial = std::string(names[i]).rfind("Tutorial", 0) == 0;
+            const fs::path dir = tutorial ? fs::path(COMMUTE_DEFAULT_ASSETS) / "Levels" : fs::path(COMMUTE_FIXTURES_DIR) / "levels";
+            levels.push_back(LevelFile::Load(dir / (std::string(names[i]) + ".json")));
             bases.push_back(BoardRules::UsableBases(unlock, i));
         }
     }

@@ -46,13 +46,17 @@ TEST(CommuteSolveTest, ExitCodesAndSummaries) {
         int exit;
         std::string out, err;
     } cases[] = {
-        // The catalogue places Level_07 at index 9, where six bases are open.
-        {kLevels + "Level_07.json", 0, "Level_07 solvable taps=12 ", ""},
-        {"--index 0 " + kLevels + "Level_07.json", 0, " index=0 bases=4", ""},
-        {"--bases 0 " + kLevels + "Level_07.json", 1, "Level_07 UNSOLVABLE states=1 index=9 bases=0", ""},
-        {"--max-states 3 " + kLevels + "Level_08.json", 3, "Level_08 GAVE UP after 3 states (no verdict)", ""},
-        {"--bases 65 " + kLevels + "Level_01.json", 2, "", "--bases needs a whole number from 0 to 64, got '65'"},
-        {"--frobnicate " + kLevels + "Level_01.json", 2, "", "unknown option --frobnicate"},
+        // The catalogue places Level_001 at index 3, where four bases are open.
+        {kLevels + "Level_001.json", 0, "Level_001 solvable taps=9 ", ""},
+        {kLevels + "Level_001.json", 0, " index=3 bases=4", ""},
+        // A level the catalogue does not hold is judged at index 0.
+        {kFixtures + "Level_07.json", 0, " index=0 bases=4", ""},
+        {"--index 9 " + kFixtures + "Level_07.json", 0, "Level_07 solvable taps=12 ", ""},
+        {"--index 9 " + kFixtures + "Level_07.json", 0, " index=9 bases=6", ""},
+        {"--index 9 --bases 0 " + kFixtures + "Level_07.json", 1, "Level_07 UNSOLVABLE states=1 index=9 bases=0", ""},
+        {"--max-states 3 " + kFixtures + "Level_08.json", 3, "Level_08 GAVE UP after 3 states (no verdict)", ""},
+        {"--bases 65 " + kLevels + "Level_001.json", 2, "", "--bases needs a whole number from 0 to 64, got '65'"},
+        {"--frobnicate " + kLevels + "Level_001.json", 2, "", "unknown option --frobnicate"},
         {kFixtures + "bad/malformed.json", 2, "", "malformed.json"},
         {"--help", 0, "usage: commute-solve", ""},
     };
@@ -65,7 +69,7 @@ TEST(CommuteSolveTest, ExitCodesAndSummaries) {
 }
 
 TEST(CommuteSolveTest, JsonGivesTheDesignerFigures) {
-    const SolveRun r = Solve("--json " + kLevels + "Level_01.json " + kLevels + "Level_04.json");
+    const SolveRun r = Solve("--json --index 6 " + kFixtures + "Level_01.json " + kFixtures + "Level_04.json");
     ASSERT_EQ(r.exit, 0) << r.err;
     const auto doc = nlohmann::json::parse(r.out);
     ASSERT_EQ(doc.at("levels").size(), 2u);

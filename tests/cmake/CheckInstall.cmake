@@ -59,7 +59,7 @@ execute_process(COMMAND "${prefix}/bin/commute" --headless --frames 30 --save-di
 if(NOT rc EQUAL 0 OR NOT out MATCHES "\"frames\": *30")
   message(FATAL_ERROR "the installed game did not run\n--- exit: ${rc}\n--- stdout:\n${out}\n--- stderr:\n${err}")
 endif()
-run("${prefix}/bin/commute-solve" "${prefix}/share/commute/assets/Levels/Level_01.json")
+run("${prefix}/bin/commute-solve" "${prefix}/share/commute/assets/Levels/Level_001.json")
 file(WRITE "${WORK}/recipe.json" [=[{"board": {"columns": 3, "rows": 3}, "vehicles": {"CAR": 2}, "colors": 2, "band": "easy"}]=])
 run("${prefix}/bin/commute-levelgen" --recipe "${WORK}/recipe.json" --seed 1 --out "${WORK}/generated.json")
 run("${prefix}/bin/commute-solve" "${WORK}/generated.json")

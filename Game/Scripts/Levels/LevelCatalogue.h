@@ -1,7 +1,7 @@
 #pragma once
 // The catalogue file (assets/Levels/catalogue.json) and everything it names:
 //   {"trophyRoadStartValue": 1, "visualizedLoopsAmount": 5,
-//    "tutorials": ["Tutorial_01.json", ...], "levels": ["Level_01.json", ...],
+//    "tutorials": ["Tutorial_01.json", ...], "levels": ["Level_001.json", ...],
 //    "defaultPalette": "Palettes/Meadow",
 //    "paletteGroups": [{"startFrom": 0, "palette": "Palettes/Meadow"}, ...]}
 // Level files are named relative to the catalogue's folder, palettes by

@@ -220,12 +220,15 @@ TEST(LevelSolverTest, HashFollowsThePositionTapByTap) {
 }
 
 // Breadth first over everything and best first to the first win must agree
-// on the fewest taps: the shipped levels that explore quickly, and the cases above.
+// on the fewest taps: the tutorials, the first catalogue's levels that explore
+// quickly, and the cases above.
 TEST(LevelSolverTest, BestFirstFindsTheSameMinimumAsBreadthFirst) {
-    const std::filesystem::path dir = std::filesystem::path(COMMUTE_DEFAULT_ASSETS) / "Levels";
+    const std::filesystem::path assets = std::filesystem::path(COMMUTE_DEFAULT_ASSETS) / "Levels";
+    const std::filesystem::path fixtures = std::filesystem::path(COMMUTE_FIXTURES_DIR) / "levels";
     const VehicleModels models = VehicleModels::Load(std::filesystem::path(COMMUTE_DEFAULT_ASSETS) / "Vehicles.json");
     for (const char* name : {"Tutorial_01", "Tutorial_02", "Tutorial_03", "Level_01", "Level_04", "Level_05", "Level_06",
                              "Level_09"}) {
+        const std::filesystem::path dir = std::string(name).rfind("Tutorial", 0) == 0 ? assets : fixtures;
         const LevelFile level = LevelFile::Load(dir / (std::string(name) + ".json"));
         for (int bases : {4, 5}) {
             LevelSolver::Options o;
@@ -242,9 +245,9 @@ TEST(LevelSolverTest, BestFirstFindsTheSameMinimumAsBreadthFirst) {
 }
 
 // Boards of more than 64 cells are played without the answers kept by bit
-// masks: walled-off rows under a shipped level must change nothing.
+// masks: walled-off rows under a level of the first catalogue must change nothing.
 TEST(LevelSolverTest, LargeBoardsPlayLikeSmallOnes) {
-    const std::filesystem::path dir = std::filesystem::path(COMMUTE_DEFAULT_ASSETS) / "Levels";
+    const std::filesystem::path dir = std::filesystem::path(COMMUTE_FIXTURES_DIR) / "levels";
     const VehicleModels models = VehicleModels::Load(std::filesystem::path(COMMUTE_DEFAULT_ASSETS) / "Vehicles.json");
     struct Case {
         const char* name;

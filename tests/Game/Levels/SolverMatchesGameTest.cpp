@@ -50,6 +50,15 @@ TEST_P(SolverMatchesGame, OnFiftySeededRandomPlays) {
     EXPECT_EQ(ended, 50);
 }
 
+// The ten levels of the first catalogue, at the indices they were played at:
+// every mechanic on boards a little larger than the fixtures below.
+INSTANTIATE_TEST_SUITE_P(FirstCatalogue, SolverMatchesGame,
+                         ::testing::Values(Fixture{"Level_01", 3}, Fixture{"Level_02", 4}, Fixture{"Level_03", 5},
+                                           Fixture{"Level_04", 6}, Fixture{"Level_05", 7}, Fixture{"Level_06", 8},
+                                           Fixture{"Level_07", 9}, Fixture{"Level_08", 10}, Fixture{"Level_09", 11},
+                                           Fixture{"Level_10", 12}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Small boards that end in every way: budgets, pairs, tunnels, breaking
 // cells, full trays, boards that get stuck.
 INSTANTIATE_TEST_SUITE_P(Fixtures, SolverMatchesGame,

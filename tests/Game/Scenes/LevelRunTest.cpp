@@ -145,8 +145,10 @@ TEST_P(SolvedLevelRun, ThePrintedTapsWinTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SolvedLevelRun,
-                         ::testing::Values("Level_01", "Level_02", "Level_03", "Level_04", "Level_05", "Level_06",
-                                           "Level_07", "Level_08", "Level_09", "Level_10"),
+                         // One of each kind from across the catalogue: the first level,
+                         // a boss, a budget, goals, a bonus and the last boss.
+                         ::testing::Values("Level_001", "Level_020", "Level_045", "Level_057", "Level_087",
+                                           "Level_150"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST(LevelRunTest, ATapOnNoCellStopsTheRunNamingTheLine) {
