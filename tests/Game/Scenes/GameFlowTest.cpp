@@ -18,6 +18,7 @@
 
 namespace {
 
+using TestSupport::CatalogueLevelName;
 using TestSupport::GameRun;
 
 const JuiceSettings& Juice() { return SettingsFacade::Instance()->JuiceSettings(); }
@@ -103,14 +104,14 @@ TEST(GameFlowTest, WithTheSmoothTransitionOffAnOutcomeGoesStraightToTheTransitio
     struct Case {
         bool win;
         int indexAfter;
-        const char* next;
-    } cases[] = {{true, 4, "Two-Tone"}, {false, 3, "Morning Rush"}};
+        std::string next;
+    } cases[] = {{true, 4, CatalogueLevelName(4)}, {false, 3, CatalogueLevelName(3)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.win ? "win" : "loss");
         GameRun game(3);
         EzCheats::Instance->SetSmoothLevelTransition(false);
         game.ClickWhenReady("PlayButton");
-        ASSERT_TRUE(game.RunUntil([&] { return game.Playing("Morning Rush"); }));
+        ASSERT_TRUE(game.RunUntil([&] { return game.Playing(CatalogueLevelName(3)); }));
         Level* ended = Current();
         c.win ? ended->Win() : ended->Lose();
         // Saved at once, and no end screen on the way.
@@ -144,7 +145,7 @@ TEST(GameFlowTest, CheatStartByIndexStartsThatLevelAtOnceAndRefusesANegativeInde
     const int regular = static_cast<int>(GameManager::Instance->GetLevelsContainer()->Levels().size());
     GameManager::Instance->StartByIndex(3 + regular + 1);
     ASSERT_NE(Current(), nullptr);
-    EXPECT_EQ(Current()->gameObject().name(), "Two-Tone");
+    EXPECT_EQ(Current()->gameObject().name(), CatalogueLevelName(4));
     EXPECT_TRUE(game.InState(UIState::ActionPhase));
     EXPECT_EQ(PlayerPrefsManager::LevelIndex(), 3 + regular + 1);
 }
@@ -155,7 +156,7 @@ TEST(GameFlowTest, RestartWithNoLevelStartsTheSavedLevelBehindTheTransition) {
     GameManager::Instance->Restart();
     EXPECT_TRUE(game.InState(UIState::LoadingScreen));
     EXPECT_EQ(Current(), nullptr);
-    ASSERT_TRUE(game.RunUntil([&] { return game.Playing("Under Wraps"); }));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Playing(CatalogueLevelName(5)); }));
 }
 
 }  // namespace
@@ -182,14 +183,14 @@ void ExpectWearing(const char* paletteName) {
 }
 
 TEST(GameFlowTest, TheStartScreenWearsThePaletteOfTheSavedLevelsStretch) {
-    GameRun game(8);
+    GameRun game(14);
     game.Advance(0.5);
     ASSERT_TRUE(game.InState(UIState::Start));
-    ExpectWearing("Palettes/Sunset");
+    ExpectWearing("Palettes/Riverside");
 }
 
 TEST(GameFlowTest, TheFirstLevelOfTheNextStretchStartsInTheNextPalette) {
-    GameRun game(6);
+    GameRun game(12);
     game.ClickWhenReady("PlayButton");
     ASSERT_TRUE(game.RunUntil([&] { return !game.PlayedLevel().empty(); }));
     ExpectWearing("Palettes/Meadow");
@@ -199,9 +200,9 @@ TEST(GameFlowTest, TheFirstLevelOfTheNextStretchStartsInTheNextPalette) {
     ASSERT_TRUE(game.RunUntil([&] { return game.InState(UIState::Start); }));
     game.ClickWhenReady("PlayButton");
     ASSERT_TRUE(game.RunUntil([&] { return !game.PlayedLevel().empty() && game.PlayedLevel() != first; }));
-    EXPECT_EQ(PlayerPrefsManager::LevelIndex(), 7);
+    EXPECT_EQ(PlayerPrefsManager::LevelIndex(), 13);
     game.Frames(1);
-    ExpectWearing("Palettes/Sunset");
+    ExpectWearing("Palettes/Riverside");
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 // named screen elements, silent audio, an in-memory save and the level
 // reports kept in memory.
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Async/Task.h"
 #include "Engine/Audio/Audio.h"
@@ -31,6 +33,29 @@
 #include "tests/Engine/Scene/SceneTestSupport.h"
 
 namespace TestSupport {
+
+// The file of the shipped catalogue's level at saved index `index`, read as
+// JSON, so flows through the real catalogue do not hang on what a level is
+// called or holds today. Indices past the regular levels loop.
+inline nlohmann::json CatalogueLevel(int index, std::string* fileName = nullptr) {
+    const std::filesystem::path dir = std::filesystem::path(COMMUTE_DEFAULT_ASSETS) / "Levels";
+    const auto read = [](const std::filesystem::path& p) { return nlohmann::json::parse(std::ifstream(p)); };
+    const nlohmann::json catalogue = read(dir / "catalogue.json");
+    const auto& tutorials = catalogue.at("tutorials");
+    const auto& levels = catalogue.at("levels");
+    const int t = static_cast<int>(tutorials.size());
+    const std::string file = index < t ? tutorials.at(index).get<std::string>()
+                                       : levels.at((index - t) % levels.size()).get<std::string>();
+    if (fileName) *fileName = file;
+    return read(dir / file);
+}
+
+// The name that level goes by: its file's "name", else the file name.
+inline std::string CatalogueLevelName(int index) {
+    std::string file;
+    const nlohmann::json level = CatalogueLevel(index, &file);
+    return level.value("name", std::filesystem::path(file).stem().string());
+}
 
 struct GameRun {
     // `startIndex`: the saved level index the run starts from; with

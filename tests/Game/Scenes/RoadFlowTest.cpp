@@ -12,6 +12,7 @@
 
 namespace {
 
+using TestSupport::CatalogueLevelName;
 using TestSupport::GameRun;
 
 constexpr int kTutorials = 3;
@@ -38,7 +39,7 @@ TEST(RoadFlowTest, AWonRegularLevelReturnsToTheRoadWhereTheMarkerDrivesOnToTheNe
     EXPECT_TRUE(BendControllerRadial::Instance->m_bendOn);
 
     game.ClickWhenReady("PlayButton");
-    ASSERT_TRUE(game.RunUntil([&] { return game.Playing("Two-Tone"); }));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Playing(CatalogueLevelName(kTutorials + 1)); }));
     EXPECT_FALSE(RoadShown());
     EXPECT_FALSE(BendControllerRadial::Instance->m_bendOn);
     GameManager::Instance->CurLevel()->Win();

@@ -20,6 +20,7 @@
 
 namespace {
 
+using TestSupport::CatalogueLevelName;
 using TestSupport::GameRun;
 
 Level* Current() { return GameManager::Instance->CurLevel(); }
@@ -51,7 +52,7 @@ TEST(ScreensScenarioTest, OnItsUnlockLevelTheSwapIsFreeOnceAndALockedBoosterCann
     PlayerPrefsManager::SetCoins(100);
     ASSERT_TRUE(game.RunUntil([&] { return game.InState(UIState::Start); }));
     game.ClickWhenReady("PlayButton");
-    ASSERT_TRUE(game.RunUntil([&] { return game.Playing("Tunnel Vision"); }));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Playing(CatalogueLevelName(6)); }));
     game.Advance(1.0);
     UIBoosters* bar = UIBoosters::Instance.Get();
     BoosterButton* swap = bar->_boosterButtons[2].Get();
@@ -65,14 +66,22 @@ TEST(ScreensScenarioTest, OnItsUnlockLevelTheSwapIsFreeOnceAndALockedBoosterCann
     game.Click("Booster4");  // the lock takes the press
     EXPECT_EQ(bar->_selectedBooster, BoosterType::None);
 
-    GamePiece* bike = On(1, 1);
-    GamePiece* car = On(1, 3);
+    // Two vehicles of different models on the level's board trade places.
+    const nlohmann::json vehicles = TestSupport::CatalogueLevel(6).at("vehicles");
+    int a[2] = {vehicles[0]["at"][0], vehicles[0]["at"][1]}, b[2] = {-1, -1};
+    for (const auto& v : vehicles)
+        if (v["type"] != vehicles[0]["type"]) {
+            b[0] = v["at"][0], b[1] = v["at"][1];
+            break;
+        }
+    GamePiece* bike = On(a[0], a[1]);
+    GamePiece* car = On(b[0], b[1]);
     ASSERT_TRUE(bike && car);
     game.Click("Booster3");
     EXPECT_EQ(bar->_selectedBooster, BoosterType::Booster_3);
-    TapCell(game, 1, 1);
+    TapCell(game, a[0], a[1]);
     EXPECT_FALSE(bike->removed);  // picked, not sent
-    TapCell(game, 1, 3);
+    TapCell(game, b[0], b[1]);
     EXPECT_EQ(PlayerPrefsManager::BoosterUses(3), 1);
     EXPECT_EQ(PlayerPrefsManager::BoosterUses(4), 2);
     EXPECT_EQ(Clips("booster"), 1);
@@ -80,13 +89,13 @@ TEST(ScreensScenarioTest, OnItsUnlockLevelTheSwapIsFreeOnceAndALockedBoosterCann
     EXPECT_TRUE(swap->_priceText->gameObject().activeSelf());
     EXPECT_EQ(swap->_amountText->text, "1");
     game.Advance(1.0);
-    EXPECT_EQ(On(1, 1), car);
-    EXPECT_EQ(On(1, 3), bike);
+    EXPECT_EQ(On(a[0], a[1]), car);
+    EXPECT_EQ(On(b[0], b[1]), bike);
 
     // The second swap costs the price.
     game.Click("Booster3");
-    TapCell(game, 1, 1);
-    TapCell(game, 1, 3);
+    TapCell(game, a[0], a[1]);
+    TapCell(game, b[0], b[1]);
     EXPECT_EQ(PlayerPrefsManager::Coins(), 100 - swap->normalPrice);
     EXPECT_EQ(PlayerPrefsManager::BoosterUses(3), 0);
 }
