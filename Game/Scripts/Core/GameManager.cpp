@@ -13,8 +13,6 @@
 #include "Game/Scripts/Juice/Bending/BendControllerRadial.h"
 #include "Game/Scripts/Juice/Splines/RoadController.h"
 #include "Game/Scripts/Juice/Splines/SplineFollowerController.h"
-#include "Game/Scripts/UI/UICoins.h"
-#include "Game/Scripts/UI/UIUpgrade.h"
 
 namespace {
 
@@ -154,15 +152,13 @@ void GameManager::StartByIndex(int index) {
 
 void GameManager::TopUpWithUIRefresh(int amount) {
     PlayerPrefsManager::AddCoins(amount);
-    if (UICoins* coins = UICoins::Instance.Get()) coins->UpdateText();
-    if (UIManager* ui = UIManager::Instance.Get())
-        if (UIUpgrade* upgrade = ui->ElementByType<UIUpgrade>()) upgrade->UpdateVisual();
+    CoinsChanged.Raise();
+    UpgradeChanged.Raise();
 }
 
 void GameManager::ResetSaves() {
     PlayerPrefsManager::DeleteAll();
-    if (UICoins* coins = UICoins::Instance.Get()) coins->UpdateText();
+    CoinsChanged.Raise();
     NextLevel();
-    if (UIManager* ui = UIManager::Instance.Get())
-        if (UIUpgrade* upgrade = ui->ElementByType<UIUpgrade>()) upgrade->UpdateVisual();
+    UpgradeChanged.Raise();
 }

@@ -5,6 +5,7 @@
 // level behind the level transition. It also switches the light between its
 // start-screen and play poses, and offers the cheat menu a few direct
 // operations.
+#include "Engine/Core/Event.h"
 #include "Engine/Math/Math.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Object.h"
@@ -19,6 +20,12 @@ class LevelsContainer;
 class GameManager : public Engine::Component {
 public:
     static inline Engine::Ref<GameManager> Instance;
+
+    // What the flow tells the screens, which listen (FlowListeners): the
+    // saved coins changed (the coin counter redraws), and what the upgrade
+    // panel offers may have (it redraws).
+    static inline Engine::Event<> CoinsChanged;
+    static inline Engine::Event<> UpgradeChanged;
 
     Engine::Ref<LevelsContainer> _levelsContainer;
     int _coinsAddByLvl = 0;

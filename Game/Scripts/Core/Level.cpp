@@ -24,10 +24,6 @@
 #include "Game/Scripts/Gameplay/Player.h"
 #include "Game/Scripts/Gameplay/Set_Cell_Neighbors.h"
 #include "Game/Scripts/Settings/SettingsFacade.h"
-#include "Game/Scripts/UI/Boosters/UIBoosters.h"
-#include "Game/Scripts/UI/Tutorial.h"
-#include "Game/Scripts/UI/UIGoals.h"
-#include "Game/Scripts/UI/UINoMovesBanner.h"
 #include "Game/Scripts/Visuals/EmojiVisual.h"
 
 using Engine::PublisherSdk;
@@ -48,7 +44,7 @@ void Level::Awake() {
                                          nullptr, "");
     _movesTracker = MovesTracker::Instance;
     // The panel of the game scene, unless the level brought its own.
-    if (!_uiGoals) _uiGoals = gameObject().scene().FindObjectOfType<UIGoals>(true);
+    if (!_uiGoals) GoalsPanelWanted.Raise(*this);
     _goalsLeft = _totalGoals;
     _goalsToCompleteAmount.clear();
     for (const auto& goal : _goals) _goalsToCompleteAmount.emplace_back(goal, 0);
@@ -141,15 +137,12 @@ void Level::Start() {
     if (const Set_Cell_Neighbors* wiring = GetComponent<Set_Cell_Neighbors>(); wiring && wiring->enabled())
         _levelCells = wiring->_levelCells;
     Player* player = Player::Instance.Get();
-    Tutorial* tutorial = Tutorial::Instance.Get();
-    if (_levelType == LevelType::Tutorial) {
-        if (tutorial) tutorial->InitTurorial();
-    } else if (tutorial && GuideDue()) {
-        // The guide's stages lock and release the board as they show.
-        tutorial->InitTurorial();
-    } else if (player) {
-        player->UnLockInputs();
-    }
+    // A tutorial level, or a level whose guide is due, hands its start to the
+    // guide when the screens have one; its stages lock and release the board
+    // as they show.
+    bool guided = false;
+    if (_levelType == LevelType::Tutorial || GuideDue()) GuideStarting.Raise(guided);
+    if (_levelType != LevelType::Tutorial && !guided && player) player->UnLockInputs();
     if (player) {
         // The tray recounts its open bases from the saved index at once.
         player->InitSet(0, _unlockedBases);
@@ -203,7 +196,7 @@ void Level::ProcessGoal(LevelGoal::GoalType type) {
     const std::shared_ptr<LevelGoal> goal = it->first;
     const int count = ++it->second;
     ++_goalCounts[static_cast<int>(type)];
-    if (UIGoals* ui = _uiGoals.Get()) ui->UpdateProgress(goal, count);
+    GoalProgressed.Raise(*this, goal, count);
     // Equality on purpose: a goal of amount 0 or less never completes.
     if (count == goal->Amount()) _goalsToCompleteAmount.erase(it);
     // The same test the solver makes: every goal's amount reached, kind by kind.
@@ -226,7 +219,7 @@ void Level::EmulateMovement() {
 }
 
 void Level::LoseNoMovesLeft(LoseReason why) {
-    UINoMovesBanner::FlashInScene();
+    NoMovesLeftShown.Raise();
     _loseReason = why;
     Lose();
 }
@@ -340,7 +333,7 @@ void Level::OnDestroy() {
         StopListeningToBoard();
         return;
     }
-    if (UIBoosters* boosters = UIBoosters::Instance.Get()) boosters->ResetOnRestart();
+    LevelRemoved.Raise();
     if (Player* p = Player::Instance.Get()) p->canPress = false;
     if (BaseTray* tray = BaseTray::Instance.Get()) tray->ClearAll();
     Unsubscribe();

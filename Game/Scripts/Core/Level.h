@@ -108,6 +108,20 @@ public:
 
     static constexpr float kDisposeDuration = 1.0f;
 
+    // What the level tells the screens, which listen: the flow never calls
+    // a screen itself.
+    // A level wakes without a goals panel of its own: the screens give it the scene's.
+    static inline Engine::Event<Level&> GoalsPanelWanted;
+    // A goal of the level (open until now) has counted up to `count`.
+    static inline Engine::Event<Level&, const std::shared_ptr<LevelGoal>&, int> GoalProgressed;
+    // A tutorial level, or a level whose guide is due, starts (before the
+    // board is handed over): the guide sets itself up and says so in `taken`.
+    static inline Engine::Event<bool&> GuideStarting;
+    // The "No moves left!" moment, just before the loss.
+    static inline Engine::Event<> NoMovesLeftShown;
+    // A level object goes while its scene stays: the boosters panel starts over.
+    static inline Engine::Event<> LevelRemoved;
+
 protected:
     void Awake() override;
     void Start() override;

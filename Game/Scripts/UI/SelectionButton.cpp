@@ -2,7 +2,7 @@
 
 #include "Engine/Input/Input.h"
 #include "Engine/Tween/TransformTweens.h"
-#include "Game/Scripts/Core/ExtensionMethods.h"
+#include "Game/Scripts/UI/ExtensionMethods.h"
 #include "Game/Scripts/UI/SelectionGroupScrollRect.h"
 
 namespace {

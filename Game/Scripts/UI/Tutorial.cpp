@@ -12,7 +12,10 @@
 #include "Game/Scripts/Core/UIManager.h"
 #include "Game/Scripts/Gameplay/Player.h"
 #include "Game/Scripts/Levels/LevelFileSource.h"
+#include "Game/Scripts/UI/FlowListeners.h"
 #include "Game/Scripts/UI/TutorialStages.h"
+
+Tutorial::Tutorial() { FlowListeners::Attach(); }
 
 namespace {
 void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {

@@ -26,6 +26,8 @@
 
 class Tutorial : public Engine::Component {
 public:
+    // Makes sure the flow's news reaches the screens (FlowListeners).
+    Tutorial();
     struct TutorialStage {
         Engine::Ref<Engine::GameObject> _stageParent;
         Engine::Ref<Engine::UI::RectTransform> _stageHand;

@@ -6,6 +6,9 @@
 #include "Game/Scripts/Core/PlayerPrefsManager.h"
 #include "Game/Scripts/Core/UIManager.h"
 #include "Game/Scripts/UI/Boosters/UIBoosters.h"
+#include "Game/Scripts/UI/FlowListeners.h"
+
+UICoins::UICoins() { FlowListeners::Attach(); }
 
 void UICoins::Show() {
     TweenAnimatedUIElement::Show();

@@ -10,6 +10,8 @@
 
 class UICoins : public TweenAnimatedUIElement {
 public:
+    // Makes sure the flow's news reaches the screens (FlowListeners).
+    UICoins();
     static inline Engine::Ref<UICoins> Instance;
 
     Engine::Ref<Engine::UI::Text> _textCoinsCnt;

@@ -6,7 +6,10 @@
 #include "Game/Scripts/Core/GameManager.h"
 #include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Core/PlayerPrefsManager.h"
+#include "Game/Scripts/UI/FlowListeners.h"
 #include "Game/Scripts/UI/UIGoalEntry.h"
+
+UIGoals::UIGoals() { FlowListeners::Attach(); }
 
 void UIGoals::Show() {
     if (!PlayerPrefsManager::ReachedGoalsTutorial()) return;

@@ -21,6 +21,8 @@ class UIGoalEntry;
 
 class UIGoals : public TweenAnimatedUIElement {
 public:
+    // Makes sure the flow's news reaches the screens (FlowListeners).
+    UIGoals();
     std::vector<Engine::Ref<UIGoalEntry>> _uiGoalEntries;
     BounceConfiguration _bounceConfiguration{0.25f, {0.12f, 0.12f, 0}, 6, 0.6f};
 

@@ -1,6 +1,9 @@
 #include "Game/Scripts/UI/UINoMovesBanner.h"
 
 #include "Engine/Scene/Scene.h"
+#include "Game/Scripts/UI/FlowListeners.h"
+
+UINoMovesBanner::UINoMovesBanner() { FlowListeners::Attach(); }
 
 void UINoMovesBanner::Flash() {
     hold_.Stop();

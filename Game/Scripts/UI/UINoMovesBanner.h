@@ -7,6 +7,8 @@
 
 class UINoMovesBanner : public TweenAnimatedUIElement {
 public:
+    // Makes sure the flow's news reaches the screens (FlowListeners).
+    UINoMovesBanner();
     static constexpr const char* kText = "No moves left!";
     // Seconds the banner stays up before it hides itself.
     float _holdTime = 1.0f;

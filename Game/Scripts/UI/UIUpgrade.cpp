@@ -4,7 +4,10 @@
 
 #include "Engine/Scene/GameObject.h"
 #include "Game/Scripts/Core/PlayerPrefsManager.h"
+#include "Game/Scripts/UI/FlowListeners.h"
 #include "Game/Scripts/UI/UICoins.h"
+
+UIUpgrade::UIUpgrade() { FlowListeners::Attach(); }
 
 namespace {
 void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {

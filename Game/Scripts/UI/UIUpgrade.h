@@ -11,6 +11,8 @@
 
 class UIUpgrade : public UIElement {
 public:
+    // Makes sure the flow's news reaches the screens (FlowListeners).
+    UIUpgrade();
     std::vector<int> _listPrices;
     Engine::Ref<Engine::UI::Button> _button;
     Engine::Ref<Engine::UI::Text> _textCurUpgrade;

@@ -9,14 +9,17 @@
 #include "Game/Scripts/Boosters/BoosterButton.h"
 #include "Game/Scripts/Core/GameManager.h"
 #include "Game/Scripts/Core/HapticManager.h"
-#include "Game/Scripts/Gameplay/BoardSounds.h"
 #include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Core/LevelsContainer.h"
 #include "Game/Scripts/Core/PlayerPrefsManager.h"
 #include "Game/Scripts/Gameplay/BaseTray.h"
+#include "Game/Scripts/Gameplay/BoardSounds.h"
 #include "Game/Scripts/Gameplay/GamePiece.h"
 #include "Game/Scripts/Gameplay/Player.h"
+#include "Game/Scripts/UI/FlowListeners.h"
 #include "Game/Scripts/UI/UICoins.h"
+
+UIBoosters::UIBoosters() { FlowListeners::Attach(); }
 
 namespace {
 int Number(BoosterType type) { return static_cast<int>(type); }

@@ -19,6 +19,8 @@ class GamePiece;
 
 class UIBoosters : public TweenAnimatedUIElement {
 public:
+    // Makes sure the flow's news reaches the screens (FlowListeners).
+    UIBoosters();
     struct EventArgs {};
 
     struct BoostersSettings {

@@ -1,4 +1,4 @@
-#include "Game/Scripts/Core/ExtensionMethods.h"
+#include "Game/Scripts/UI/ExtensionMethods.h"
 
 #include <stdexcept>
 
