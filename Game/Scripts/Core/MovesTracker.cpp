@@ -6,8 +6,6 @@
 #include "Game/Scripts/Core/GameManager.h"
 #include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Settings/SettingsFacade.h"
-#include "Game/Scripts/UI/UIMovesTracker.h"
-#include "Game/Scripts/UI/UIWinScreenCoins.h"
 
 void MovesTracker::Start() {
     _cheats = EzCheats::Instance;
@@ -30,20 +28,15 @@ bool MovesTracker::CheatSaysUnlimited() const {
 void MovesTracker::InitForLevel(int moves, bool movesEnabled, bool movesUnlimited) {
     _movesLeft = moves;
     _levelIsOver = false;
-    if (UIMovesTracker* ui = _uiMovesTracker.Get()) {
-        ui->Initialize(moves);
-        // A budget that is not counted has no number to show ("-1"), unless
-        // the counter shows its unlimited sign.
-        ui->UpdateVisibility(movesEnabled && (moves >= 0 || movesUnlimited));
-        ui->UpdateUnlimitedMoves(movesUnlimited);
-        ui->UpdateMovesLeft(moves, false);
-    }
+    // A budget that is not counted has no number to show ("-1"), unless the
+    // counter shows its unlimited sign.
+    CounterSet.Raise(*this, moves, movesEnabled && (moves >= 0 || movesUnlimited), movesUnlimited);
 }
 
 void MovesTracker::MoveStarted() {
     if (_movesLeft < 0 || _levelIsOver || CheatSaysUnlimited()) return;
     _movesLeft -= 1;
-    if (UIMovesTracker* ui = _uiMovesTracker.Get()) ui->UpdateMovesLeft(_movesLeft, false);
+    CounterChanged.Raise(*this, _movesLeft);
 }
 
 void MovesTracker::MoveFinished() {
@@ -58,38 +51,25 @@ void MovesTracker::MoveFinished() {
 
 void MovesTracker::UpdateUnlimitedMoves(bool value) {
     _unlimitedMovesFromCheats = value;
-    if (UIMovesTracker* ui = _uiMovesTracker.Get()) ui->UpdateUnlimitedMoves(_unlimitedMovesForLevel || value);
+    CounterUnlimited.Raise(*this, _unlimitedMovesForLevel || value);
 }
 
 Engine::Tween MovesTracker::InitiateVictorySequence() {
     Engine::Sequence s = Engine::Sequence::Create();
-    if (UIMovesTracker* ui = _uiMovesTracker.Get()) s.Append(ui->MoveToVictoryScreenLocation());
+    VictoryTimelineWanted.Raise(*this, s);
     return s;
 }
 
 Engine::Tween MovesTracker::InitiateDefeatSequence(std::function<void()> onComplete) {
     Engine::Sequence s = Engine::Sequence::Create();
-    Engine::Ref<UIMovesTracker> ui = _uiMovesTracker;
-    s.AppendCallback([ui, onComplete = std::move(onComplete)] {
-        if (UIMovesTracker* u = ui.Get()) u->StartDefeatAnimation(onComplete);
-    });
+    DefeatTimelineWanted.Raise(*this, s, std::move(onComplete));
     return s;
 }
 
 Engine::Sequence MovesTracker::ConvertMovesToCoins(UIWinScreenCoins* coins, std::function<void(int)> onComplete) {
     Engine::Sequence s = Engine::Sequence::Create();
     const int m = _movesLeft;
-    UIMovesTracker* ui = _uiMovesTracker.Get();
-    Engine::Ref<UIWinScreenCoins> coinsRef = coins;
-    for (int i = 0; i < m; ++i) {
-        if (ui && coins) s.Append(ui->GetConsumedByCoinsCounter(coins->AmountLocation(), i));
-        s.AppendCallback([coinsRef] {
-            if (UIWinScreenCoins* c = coinsRef.Get()) c->IncrementAmount();
-        });
-        if (i != m - 1 && ui) s.Append(ui->NewText(m - i - 1, i));
-    }
-    if (ui) s.Append(ui->HideTitle());
-    if (coins) s.Append(coins->MoveToFinalPosition());
+    CoinsTimelineWanted.Raise(*this, coins, s, m);
     s.OnComplete([onComplete = std::move(onComplete), m] { ActionExtensions::SafeInvoke<int>(onComplete, m); });
     return s;
 }

@@ -27,6 +27,19 @@ public:
 
     int MovesLeft() const { return _movesLeft; }
 
+    // What the budget tells its counter on the screen (`_uiMovesTracker`),
+    // which listens (FlowListeners): the budget never calls a screen itself.
+    // Play begins: the moves, whether the counter shows, and its unlimited sign.
+    static inline Engine::Event<MovesTracker&, int, bool, bool> CounterSet;
+    // A move was spent: the moves left.
+    static inline Engine::Event<MovesTracker&, int> CounterChanged;
+    static inline Engine::Event<MovesTracker&, bool> CounterUnlimited;
+    // The end screens' timelines: the counter's part is added to the sequence.
+    static inline Engine::Event<MovesTracker&, Engine::Sequence&> VictoryTimelineWanted;
+    static inline Engine::Event<MovesTracker&, Engine::Sequence&, std::function<void()>> DefeatTimelineWanted;
+    // Every one of `moves` flies into the reward counter `coins`.
+    static inline Engine::Event<MovesTracker&, UIWinScreenCoins*, Engine::Sequence&, int> CoinsTimelineWanted;
+
     void InitForLevel(int moves, bool movesEnabled, bool movesUnlimited);
     void MoveStarted();
     void MoveFinished();

@@ -11,7 +11,10 @@
 #include "Engine/UI/UiTweens.h"
 #include "Game/Scripts/Core/UIManager.h"
 #include "Game/Scripts/Settings/SettingsFacade.h"
+#include "Game/Scripts/UI/FlowListeners.h"
 #include "Game/Scripts/UI/MovesLeftTextHolder.h"
+
+UIMovesTracker::UIMovesTracker() { FlowListeners::Attach(); }
 
 namespace {
 void SetAlpha(MovesLeftTextHolder* holder, float alpha) {

@@ -26,6 +26,8 @@ class MovesLeftTextHolder;
 
 class UIMovesTracker : public TweenAnimatedUIElement {
 public:
+    // Makes sure the flow's news reaches the screens (FlowListeners).
+    UIMovesTracker();
     struct MovesLeftToColor {
         int MovesLeft = 0;  // the band's upper bound
         Engine::Color Color;

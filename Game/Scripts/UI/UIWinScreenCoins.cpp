@@ -9,6 +9,9 @@
 #include "Game/Scripts/Core/GameManager.h"
 #include "Game/Scripts/Core/Sound/AudioManager.h"
 #include "Game/Scripts/Settings/SettingsFacade.h"
+#include "Game/Scripts/UI/FlowListeners.h"
+
+UIWinScreenCoins::UIWinScreenCoins() { FlowListeners::Attach(); }
 
 void UIWinScreenCoins::Awake() {
     _rectTransform = GetComponent<Engine::UI::RectTransform>();

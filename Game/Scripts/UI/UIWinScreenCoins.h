@@ -24,6 +24,8 @@ class SoundProfile;
 
 class UIWinScreenCoins : public Engine::Component {
 public:
+    // Makes sure the flow's news reaches the screens (FlowListeners).
+    UIWinScreenCoins();
     static constexpr int kIncrement = 5;
     static constexpr const char* kShowState = "CoinShow";
     static constexpr const char* kHideState = "CoinHide";
