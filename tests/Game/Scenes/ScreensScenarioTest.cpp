@@ -53,6 +53,9 @@ TEST(ScreensScenarioTest, OnItsUnlockLevelTheSwapIsFreeOnceAndALockedBoosterCann
     ASSERT_TRUE(game.RunUntil([&] { return game.InState(UIState::Start); }));
     game.ClickWhenReady("PlayButton");
     ASSERT_TRUE(game.RunUntil([&] { return game.Playing(CatalogueLevelName(6)); }));
+    // The level's own guide (its grant covers the swap button) is passed over:
+    // this is about the bar.
+    for (Tutorial* guide = Tutorial::Instance.Get(); guide->_stageNum < guide->StageCount();) guide->ProgressStageTap();
     game.Advance(1.0);
     UIBoosters* bar = UIBoosters::Instance.Get();
     BoosterButton* swap = bar->_boosterButtons[2].Get();
