@@ -5,61 +5,15 @@
 // through real taps and frames; the trace ends at the first outcome.
 #include <gtest/gtest.h>
 
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "Game/Scripts/Core/Level.h"
-#include "Game/Scripts/Gameplay/BoardEvents.h"
 #include "Game/Scripts/Gameplay/Player.h"
+#include "tests/Game/Gameplay/BoardEventTrace.h"
 #include "tests/Game/Gameplay/PlayedLevelSupport.h"
 
 namespace {
-
-// Every board event in the order raised, as short words.
-struct Trace {
-    std::vector<std::string> seen;
-    bool ended = false;
-
-    Trace() {
-        Add(BoardEvents::VehicleSent, "sent");
-        Add(BoardEvents::CellBroken, "broken");
-        Add(BoardEvents::BoardSettled, "settled");
-        Add(BoardEvents::BoardCleared, "cleared", true);
-        Add(BoardEvents::BoardStuck, "stuck", true);
-        Add(BoardEvents::TrayFull, "tray full", true);
-        BoardEvents::VehicleLeaving.Subscribe([this](GamePiece&) { Note("leaving"); }, this);
-        BoardEvents::VehicleDeparted.Subscribe([this](int n) { Note("departed " + std::to_string(n)); }, this);
-        BoardEvents::PairLinked.Subscribe([this](GamePiece&, GamePiece&) { Note("linked"); }, this);
-    }
-    ~Trace() {
-        BoardEvents::VehicleSent.UnsubscribeOwner(this);
-        BoardEvents::CellBroken.UnsubscribeOwner(this);
-        BoardEvents::BoardSettled.UnsubscribeOwner(this);
-        BoardEvents::BoardCleared.UnsubscribeOwner(this);
-        BoardEvents::BoardStuck.UnsubscribeOwner(this);
-        BoardEvents::TrayFull.UnsubscribeOwner(this);
-        BoardEvents::VehicleLeaving.UnsubscribeOwner(this);
-        BoardEvents::VehicleDeparted.UnsubscribeOwner(this);
-        BoardEvents::PairLinked.UnsubscribeOwner(this);
-    }
-    void Add(Engine::Event<>& event, std::string word, bool outcome = false) {
-        event.Subscribe(
-            [this, word, outcome] {
-                Note(word);
-                ended = ended || outcome;
-            },
-            this);
-    }
-    void Note(std::string word) {
-        if (!ended) seen.push_back(std::move(word));
-    }
-    std::string Text() const {
-        std::string s;
-        for (const auto& w : seen) s += (s.empty() ? "" : ", ") + w;
-        return s;
-    }
-};
 
 struct EventCase {
     const char* what;
@@ -73,7 +27,7 @@ class BoardEventsTest : public ::testing::TestWithParam<EventCase> {};
 TEST_P(BoardEventsTest, TheBoardReportsWhatHappensInOrder) {
     const EventCase& c = GetParam();
     // Listening from before the level's first frame, after the level itself.
-    Trace trace;
+    TestSupport::BoardEventTrace trace;
     TestSupport::PlayedLevel L(LevelFile::Parse(c.level, "test.json"));
     for (const auto& [col, row] : c.taps) {
         L.Tap(col, row);
