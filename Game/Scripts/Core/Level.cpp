@@ -218,6 +218,15 @@ void Level::EmulateMovement() {
     }
 }
 
+const char* Level::LoseReasonName(LoseReason why) {
+    switch (why) {
+        case LoseReason::NoMovesLeft: return "NoMovesLeft";
+        case LoseReason::OutOfMoves: return "OutOfMoves";
+        case LoseReason::TrayFull: break;
+    }
+    return "TrayFull";
+}
+
 void Level::LoseNoMovesLeft(LoseReason why) {
     NoMovesLeftShown.Raise();
     _loseReason = why;
@@ -259,7 +268,7 @@ void Level::Win() {
 void Level::Lose() {
     _levelEnded = true;
     PublisherSdk::Current().LevelFailed(ReportedKind(), static_cast<int64_t>(PlayerPrefsManager::LevelIndex()), nullptr,
-                                        "");
+                                        LoseReasonName(_loseReason));
     if (Player* p = Player::Instance.Get()) p->LockInputs();
     // The moves counter plays its defeat while the budget is counted.
     if (MovesTracker* moves = _movesTracker.Get(); moves && moves->MovesLeft() >= 0) moves->InitiateDefeatSequence(nullptr);

@@ -82,9 +82,10 @@ public:
     // The budget ran out: the board plays the last move out, and the level is
     // lost once the board has settled unless that move won it.
     bool MovesRanOut() const { return _movesRanOut; }
-    // Why the level was lost, for the lose screen.
+    // Why the level was lost, for the lose screen and the failure report.
     enum class LoseReason { TrayFull, NoMovesLeft, OutOfMoves };
     LoseReason GetLoseReason() const { return _loseReason; }
+    static const char* LoseReasonName(LoseReason why);
     // The board can no longer change, or the budget is spent: a short
     // "No moves left!" banner tells the player why, then the level is lost.
     void LoseNoMovesLeft(LoseReason why);

@@ -29,8 +29,9 @@ TEST(BoardEndRunTest, EachRunEndsAsItsLevelAndTapsSay) {
         int movesLeft;
         std::vector<std::string> reports;
     } cases[] = {
-        {"stuck_two_colour", "stuck_two_colour", "Lose", true, false, -1, {"level_started", "level_failed"}},
-        {"budget", "budget_spent", "Lose", true, false, 0, {"level_started", "level_failed"}},
+        {"stuck_two_colour", "stuck_two_colour", "Lose", true, false, -1, {"level_started", "level_failed NoMovesLeft"}},
+        {"budget", "budget_spent", "Lose", true, false, 0, {"level_started", "level_failed OutOfMoves"}},
+        {"lose", "lose", "Lose", true, false, -1, {"level_started", "level_failed TrayFull"}},
         {"budget", "budget_left", "ActionPhase", false, false, 1, {"level_started"}},
         {"budget_pair", "budget_pair", "Finish", true, true, 0, {"level_started", "level_completed"}},
     };
@@ -48,7 +49,11 @@ TEST(BoardEndRunTest, EachRunEndsAsItsLevelAndTapsSay) {
         EXPECT_EQ(dump.at("level").at("completeWithVictory").get<bool>(), c.won) << c.script;
         EXPECT_EQ(dump.at("level").at("movesLeft").get<int>(), c.movesLeft) << c.script;
         std::vector<std::string> reports;
-        for (const auto& a : dump.at("analytics")) reports.push_back(a.at("event"));
+        // A failure report names why the level was lost.
+        for (const auto& a : dump.at("analytics")) {
+            const std::string text = a.at("text");
+            reports.push_back(a.at("event").get<std::string>() + (text.empty() ? "" : " " + text));
+        }
         EXPECT_EQ(reports, c.reports) << c.script;
     }
     fs::remove_all(dir);
