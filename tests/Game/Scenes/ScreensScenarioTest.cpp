@@ -114,19 +114,20 @@ std::vector<int> Watch(GameRun& game, double seconds) {
     return shown;
 }
 
-TEST(ScreensScenarioTest, TwoQuickAdvancesSkipTheStageBetweenAndTheLastTapEndsTheGuide) {
-    GameRun game(2);  // the tutorial with the booster stage in the middle
+TEST(ScreensScenarioTest, QuickAdvancesSkipTheStagesBetweenAndTheLastTapEndsTheGuide) {
+    GameRun game(2);  // the tutorial with the booster stages in the middle
     ASSERT_TRUE(game.RunUntil([&] { return game.Playing("Helping Hand"); }));
     Tutorial* guide = Tutorial::Instance.Get();
-    ASSERT_EQ(guide->StageCount(), 3);
+    ASSERT_EQ(guide->StageCount(), 4);
     EXPECT_EQ(Watch(game, 1.0), (std::vector<int>{-1, 0}));
     EXPECT_TRUE(game.Visible("SkipTutorialHint"));
 
     guide->ProgressStageTap();
     guide->ProgressStageTap();
-    EXPECT_EQ(guide->_stageNum, 2);
-    // Both pending shows run, each showing the latest stage; stage 1 never shows.
-    EXPECT_EQ(Watch(game, 2.0), (std::vector<int>{-1, 2}));
+    guide->ProgressStageTap();
+    EXPECT_EQ(guide->_stageNum, 3);
+    // Every pending show runs, each showing the latest stage; stages 1 and 2 never show.
+    EXPECT_EQ(Watch(game, 2.0), (std::vector<int>{-1, 3}));
     EXPECT_EQ(Current()->GetLevelType(), LevelType::Tutorial);
 
     game.Advance(0.5);  // the board is free again
@@ -135,7 +136,7 @@ TEST(ScreensScenarioTest, TwoQuickAdvancesSkipTheStageBetweenAndTheLastTapEndsTh
     EXPECT_EQ(guide->ShownStage(), -1);
     EXPECT_FALSE(Player::Instance->_blockTaps);
     guide->ProgressStageTap();  // past the end: nothing
-    EXPECT_EQ(guide->_stageNum, 3);
+    EXPECT_EQ(guide->_stageNum, 4);
     EXPECT_EQ(Watch(game, 2.0), std::vector<int>{-1});
 }
 
@@ -154,9 +155,17 @@ TEST(ScreensScenarioTest, TheGrantButtonUnlocksTheBoosterAndAWinPutsTheHintAway)
     EXPECT_EQ(PlayerPrefsManager::BoosterUses(1), 1);
     EXPECT_EQ(pull->_amountText->text, "1");
     EXPECT_EQ(Tutorial::Instance->_stageNum, 2);
+    // Its unlock level is this tutorial's: the first pull is free here.
+    EXPECT_TRUE(pull->_freeText->gameObject().activeSelf());
 
     game.Advance(1.0);
     ASSERT_EQ(Tutorial::Instance->ShownStage(), 2);
+    game.Click("Booster1");  // through the hint: the parked helicopter takes its riders
+    EXPECT_EQ(PlayerPrefsManager::BoosterUses(1), 0);
+    EXPECT_EQ(PlayerPrefsManager::Coins(), 100);
+    EXPECT_EQ(Tutorial::Instance->_stageNum, 3);
+    game.Advance(1.5);
+    ASSERT_EQ(Tutorial::Instance->ShownStage(), 3);
     Current()->Win();
     ASSERT_TRUE(game.RunUntil([&] { return game.InState(UIState::Finish); }));
     EXPECT_EQ(Tutorial::Instance->ShownStage(), -1);

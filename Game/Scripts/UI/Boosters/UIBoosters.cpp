@@ -72,7 +72,13 @@ void UIBoosters::UpdateBoostersAmounts() {
 void UIBoosters::UnlockBooster(BoosterType unlockIt) {
     PlayerPrefsManager::SetBoosterUses(Number(unlockIt), 0);
     if (BoosterButton* button = ButtonOf(unlockIt)) {
-        button->SetLocked(false, 0);
+        // With its own unlock level, so that a booster a guide hands out on
+        // that level comes free there, as it does past the tutorials (the
+        // bar leaves the buttons alone while the tutorials run).
+        int unlockLevelNumber = 0;
+        for (const BoostersSettings& settings : _boostersSettings)
+            if (settings.BoosterType == unlockIt) unlockLevelNumber = settings.UnlockLevelIndex + 1;
+        button->SetLocked(false, unlockLevelNumber);
         BoardSounds::Play(BoardSounds::Sound::Unlock, button->gameObject());
     }
 }
