@@ -2,7 +2,8 @@
 // --script S --dump-state -`): a board no tap can change shows its banner and
 // is lost through the lose screen and the failure report; a moves budget
 // costs one move a sending tap (a pair is one) and loses once the last move
-// has played out without winning.
+// has played out without winning; the round restart button pressed between a
+// win and its end screen leaves the win counted.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -34,6 +35,7 @@ TEST(BoardEndRunTest, EachRunEndsAsItsLevelAndTapsSay) {
         {"lose", "lose", "Lose", true, false, -1, {"level_started", "level_failed TrayFull"}},
         {"budget", "budget_left", "ActionPhase", false, false, 1, {"level_started"}},
         {"budget_pair", "budget_pair", "Finish", true, true, 0, {"level_started", "level_completed"}},
+        {"win", "restart_after_win", "Finish", true, true, -1, {"level_started", "level_completed"}},
     };
     const fs::path dir = fs::temp_directory_path() / ("commute-board-end-" + std::to_string(::getpid()));
     const std::string fixtures = COMMUTE_FIXTURES_DIR;
@@ -48,6 +50,8 @@ TEST(BoardEndRunTest, EachRunEndsAsItsLevelAndTapsSay) {
         EXPECT_EQ(dump.at("level").at("ended").get<bool>(), c.ended) << c.script;
         EXPECT_EQ(dump.at("level").at("completeWithVictory").get<bool>(), c.won) << c.script;
         EXPECT_EQ(dump.at("level").at("movesLeft").get<int>(), c.movesLeft) << c.script;
+        // A win moves the saved index on; nothing else does.
+        EXPECT_EQ(dump.at("levelIndex").get<int>(), c.won ? 1 : 0) << c.script;
         std::vector<std::string> reports;
         // A failure report names why the level was lost.
         for (const auto& a : dump.at("analytics")) {
