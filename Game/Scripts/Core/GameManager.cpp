@@ -139,6 +139,9 @@ void GameManager::ReturnToRoad() {
 void GameManager::Restart() {
     LevelTransitionController* transition = LevelTransitionController::Instance.Get();
     if (!transition) return;
+    // The level being left can no longer be won or lost: its last vehicle
+    // leaving under the cover would report a win that the restart throws away.
+    if (Level* level = curLevel_.Get()) level->_levelEnded = true;
     transition->ShowScreen([this] { DisposeThenStart(LevelStartSource::Restart); });
 }
 

@@ -3,7 +3,8 @@
 // is lost through the lose screen and the failure report; a moves budget
 // costs one move a sending tap (a pair is one) and loses once the last move
 // has played out without winning; the round restart button pressed between a
-// win and its end screen leaves the win counted.
+// win and its end screen leaves the win counted, and pressed before the win it
+// starts the level again with no win reported.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -36,6 +37,7 @@ TEST(BoardEndRunTest, EachRunEndsAsItsLevelAndTapsSay) {
         {"budget", "budget_left", "ActionPhase", false, false, 1, {"level_started"}},
         {"budget_pair", "budget_pair", "Finish", true, true, 0, {"level_started", "level_completed"}},
         {"win", "restart_after_win", "Finish", true, true, -1, {"level_started", "level_completed"}},
+        {"win", "restart_before_win", "ActionPhase", false, false, -1, {"level_started", "level_started"}},
     };
     const fs::path dir = fs::temp_directory_path() / ("commute-board-end-" + std::to_string(::getpid()));
     const std::string fixtures = COMMUTE_FIXTURES_DIR;
