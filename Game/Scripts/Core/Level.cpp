@@ -130,7 +130,12 @@ void Level::Start() {
         // Not lost on the spot: the last move plays out first (it may win).
         loseToken_ = moves->NoMovesLeftEvent.Subscribe([this] {
             _movesRanOut = true;
-            if (Player* player = Player::Instance.Get()) player->BoardChanged();
+            if (Player* player = Player::Instance.Get()) {
+                // The spent budget sends nothing more: a tap while the last
+                // move plays out would be a move the level never gave.
+                player->LockInputs();
+                player->BoardChanged();
+            }
         });
     }
     // The level plays on exactly the cells its wiring collected.

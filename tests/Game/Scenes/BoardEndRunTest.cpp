@@ -1,8 +1,8 @@
 // How levels end in the game as QA runs it (`commute --headless --level FILE
 // --script S --dump-state -`): a board no tap can change shows its banner and
 // is lost through the lose screen and the failure report; a moves budget
-// costs one move a sending tap (a pair is one) and loses once the last move
-// has played out without winning; the round restart button pressed between a
+// costs one move a sending tap (a pair is one), takes no send once spent, and
+// loses once the last move has played out without winning; the round restart button pressed between a
 // win and its end screen leaves the win counted, and pressed before the win it
 // starts the level again with no win reported.
 #include <gtest/gtest.h>
@@ -35,6 +35,7 @@ TEST(BoardEndRunTest, EachRunEndsAsItsLevelAndTapsSay) {
         {"budget", "budget_spent", "Lose", true, false, 0, {"level_started", "level_failed OutOfMoves"}},
         {"lose", "lose", "Lose", true, false, -1, {"level_started", "level_failed TrayFull"}},
         {"budget", "budget_left", "ActionPhase", false, false, 1, {"level_started"}},
+        {"budget", "budget_fast", "Lose", true, false, 0, {"level_started", "level_failed OutOfMoves"}},
         {"budget_pair", "budget_pair", "Finish", true, true, 0, {"level_started", "level_completed"}},
         {"win", "restart_after_win", "Finish", true, true, -1, {"level_started", "level_completed"}},
         {"win", "restart_before_win", "ActionPhase", false, false, -1, {"level_started", "level_started"}},
