@@ -66,8 +66,8 @@ std::vector<std::string> CurveRules::Violations(const std::vector<LevelFigures>&
     for (int start = 0; start < n; start += kStretch) {
         const int end = std::min(n, start + kStretch);
         const int stretch = start / kStretch + 1;
-        const std::string which = "stretch " + std::to_string(stretch) + " (regular levels " +
-                                  std::to_string(start + 1) + " to " + std::to_string(end) + ")";
+        auto file = [&](int i) { return levels[i].file.empty() ? levels[i].name : levels[i].file; };
+        const std::string which = "stretch " + std::to_string(stretch) + " (" + file(start) + " to " + file(end - 1) + ")";
         double sum = 0;
         bool whole = true;
         for (int i = start; i < end; ++i) {

@@ -12,6 +12,7 @@ namespace Content {
 
 struct LevelFigures {
     std::string name;  // how messages name the level: its file and place
+    std::string file;  // its file alone, for naming a stretch (the name when empty)
     LevelType type = LevelType::Common;
     // Solvable and explored whole; the other figures mean nothing otherwise.
     bool judged = false;

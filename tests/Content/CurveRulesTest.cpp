@@ -46,12 +46,12 @@ TEST(CurveRulesTest, EachRuleNamesTheLevelThatBreaksIt) {
         {"a bonus no breather", [](Levels& l) { l[6].score = 50; }, "L7: a bonus level scoring 50.0, not below L6"},
         {"a boss not the hardest", [](Levels& l) { l[9].score = 54; }, "L10: a boss scoring 54.0, not above L9 at 55.0"},
         {"a later boss only hard", [](Levels& l) { l[19].score = 69; }, "L20: a boss scoring 69.0 (hard), below the expert band"},
-        {"no boss at the end", [](Levels& l) { l[19].type = LevelType::Common; }, "L20: ends stretch 2 (regular levels 11 to 20) but is no boss"},
+        {"no boss at the end", [](Levels& l) { l[19].type = LevelType::Common; }, "L20: ends stretch 2 (L11 to L20) but is no boss"},
         {"a flat curve",
          [](Levels& l) {
              for (int i = 10; i < 20; ++i) l[i].score = l[i - 10].score;
          },
-         "stretch 2 (regular levels 11 to 20): mean score 40.40, not above the previous stretch's 40.40"},
+         "stretch 2 (L11 to L20): mean score 40.40, not above the previous stretch's 40.40"},
         {"a stretch still being filled",
          [](Levels& l) {
              for (int i = 0; i < 3; ++i) l.push_back(l[i]);
