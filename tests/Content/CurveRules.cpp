@@ -60,13 +60,13 @@ std::vector<std::string> CurveRules::Violations(const std::vector<LevelFigures>&
             out.push_back(levels[i].name + ": a bonus level scoring " + Fixed(levels[i].score) + ", not below " +
                           levels[i - 1].name + " before it at " + Fixed(levels[i - 1].score));
 
-    // Stretch by stretch: the boss at the end is the hardest, and the stretch
-    // as a whole is harder than the one before.
-    double previousMean = -1;
+    // Stretch by stretch: the boss at the end is the hardest, and the curve rises.
+    auto file = [&](int i) { return levels[i].file.empty() ? levels[i].name : levels[i].file; };
+    std::vector<double> means;  // of the full stretches; -1 where a level has no figures
+    std::vector<std::string> names;
     for (int start = 0; start < n; start += kStretch) {
         const int end = std::min(n, start + kStretch);
         const int stretch = start / kStretch + 1;
-        auto file = [&](int i) { return levels[i].file.empty() ? levels[i].name : levels[i].file; };
         const std::string which = "stretch " + std::to_string(stretch) + " (" + file(start) + " to " + file(end - 1) + ")";
         double sum = 0;
         bool whole = true;
@@ -91,11 +91,30 @@ std::vector<std::string> CurveRules::Violations(const std::vector<LevelFigures>&
         if (end - start < kStretch) break;  // a stretch still being filled has no mean to compare yet
         if (levels[end - 1].type != LevelType::Boss)
             out.push_back(levels[end - 1].name + ": ends " + which + " but is no boss level");
-        const double mean = whole ? sum / kStretch : -1;
-        if (previousMean >= 0 && mean >= 0 && !(mean > previousMean))
-            out.push_back(which + ": mean score " + Fixed(mean, 2) + ", not above the previous stretch's " +
-                          Fixed(previousMean, 2) + ": the curve must rise stretch by stretch");
-        previousMean = mean;
+        means.push_back(whole ? sum / kStretch : -1);
+        names.push_back(which);
+    }
+    for (size_t k = 1; k < means.size(); ++k)
+        if (means[k] >= 0 && means[k - 1] >= 0 && means[k] < means[k - 1] - kMaxStretchDip)
+            out.push_back(names[k] + ": mean score " + Fixed(means[k], 2) + ", more than " + Fixed(kMaxStretchDip) +
+                          " under stretch " + std::to_string(k) + "'s " + Fixed(means[k - 1], 2) +
+                          ": the curve must not fall back");
+    double previousBlock = -1;
+    for (size_t b = 0; (b + 1) * kBlock <= means.size(); ++b) {
+        double sum = 0;
+        bool whole = true;
+        for (size_t k = b * kBlock; k < (b + 1) * kBlock; ++k) {
+            sum += means[k];
+            whole = whole && means[k] >= 0;
+        }
+        const double mean = whole ? sum / kBlock : -1;
+        const int first = static_cast<int>(b * kBlock) + 1, last = first + kBlock - 1;
+        if (mean >= 0 && previousBlock >= 0 && !(mean > previousBlock))
+            out.push_back("stretches " + std::to_string(first) + " to " + std::to_string(last) + " (" +
+                          file((first - 1) * kStretch) + " to " + file(last * kStretch - 1) + "): mean score " +
+                          Fixed(mean, 2) + ", not above stretches " + std::to_string(first - kBlock) + " to " +
+                          std::to_string(first - 1) + "'s " + Fixed(previousBlock, 2) + ": the curve must rise");
+        previousBlock = mean;
     }
     return out;
 }

@@ -27,6 +27,12 @@ public:
     static constexpr int kWarmUpLevels = 5;
     static constexpr double kMinRandomWinRate = 0.01;
     static constexpr double kMaxRandomWinRate = 0.80;
+    // The rise over the catalogue: every block of five stretches is harder on
+    // average than the block before, and no stretch falls more than a few
+    // points under the one before it (a stretch of goals levels, which end
+    // early, may sit a little under a stretch of budgets).
+    static constexpr int kBlock = 5;
+    static constexpr double kMaxStretchDip = 3.0;
 
     // One line per broken rule, naming the level and the rule; none when the
     // curve keeps them all. `levels` are the regular levels in play order.

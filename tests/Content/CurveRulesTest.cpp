@@ -1,4 +1,4 @@
-// The curve rules on made-up figures: a catalogue of two stretches that
+// The curve rules on made-up figures: a catalogue of ten stretches that
 // keeps every rule, then one change at a time that breaks exactly one.
 #include <gtest/gtest.h>
 
@@ -13,18 +13,18 @@ namespace {
 using Content::CurveRules;
 using Content::LevelFigures;
 
-std::vector<LevelFigures> TwoStretches() {
-    // Easy start, a rise, the bonus dip at 7, hard 9th, the boss; the second
-    // stretch a little harder everywhere.
-    const double first[] = {20, 28, 33, 38, 42, 46, 25, 45, 55, 72};
+// Ten stretches, each a point harder than the one before: an easy start, a
+// rise, the bonus dip at 7, a hard 9th, the boss.
+std::vector<LevelFigures> TenStretches() {
+    const double first[] = {20, 26, 32, 36, 40, 44, 28, 42, 55, 75};
     std::vector<LevelFigures> levels;
-    for (int stretch = 0; stretch < 2; ++stretch)
+    for (int stretch = 0; stretch < 10; ++stretch)
         for (int i = 0; i < 10; ++i) {
             LevelFigures l;
             l.name = std::string("L").append(std::to_string(stretch * 10 + i + 1));
             l.type = i == 6 ? LevelType::Bonus : i == 9 ? LevelType::Boss : LevelType::Common;
             l.judged = true;
-            l.score = first[i] + 5 * stretch;
+            l.score = first[i] + stretch;
             l.randomWinRate = 0.5;
             levels.push_back(l);
         }
@@ -46,12 +46,17 @@ TEST(CurveRulesTest, EachRuleNamesTheLevelThatBreaksIt) {
         {"a bonus no breather", [](Levels& l) { l[6].score = 50; }, "L7: a bonus level scoring 50.0, not below L6"},
         {"a boss not the hardest", [](Levels& l) { l[9].score = 54; }, "L10: a boss scoring 54.0, not above L9 at 55.0"},
         {"a later boss only hard", [](Levels& l) { l[19].score = 69; }, "L20: a boss scoring 69.0 (hard), below the expert band"},
-        {"no boss at the end", [](Levels& l) { l[19].type = LevelType::Common; }, "L20: ends stretch 2 (L11 to L20) but is no boss"},
+        {"no boss at the end", [](Levels& l) { l[99].type = LevelType::Common; }, "L100: ends stretch 10 (L91 to L100) but is no boss"},
+        {"a stretch falling back",
+         [](Levels& l) {
+             for (int i = 10; i < 20; ++i) l[i].score -= 4.5;
+         },
+         "stretch 2 (L11 to L20): mean score 36.30, more than 3.0 under stretch 1's 39.80"},
         {"a flat curve",
          [](Levels& l) {
-             for (int i = 10; i < 20; ++i) l[i].score = l[i - 10].score;
+             for (int i = 10; i < 100; ++i) l[i].score = l[i % 10].score;
          },
-         "stretch 2 (L11 to L20): mean score 40.40, not above the previous stretch's 40.40"},
+         "stretches 6 to 10 (L51 to L100): mean score 39.80, not above stretches 1 to 5's 39.80"},
         {"a stretch still being filled",
          [](Levels& l) {
              for (int i = 0; i < 3; ++i) l.push_back(l[i]);
@@ -66,7 +71,7 @@ TEST(CurveRulesTest, EachRuleNamesTheLevelThatBreaksIt) {
          "L15: has no figures"},
     };
     for (const Case& c : cases) {
-        Levels levels = TwoStretches();
+        Levels levels = TenStretches();
         c.change(levels);
         const std::vector<std::string> found = CurveRules::Violations(levels);
         if (std::string(c.violation).empty()) {
