@@ -100,10 +100,10 @@ std::optional<std::vector<GridCell*>> Player::FindPath(GridCell* _startCell, Tra
 
 void Player::ReCheckAllPaths() {
     endCheckPending_ = true;
-    for (size_t i = 0; i < _playingPieces.size(); ++i) {
-        GamePiece* p = _playingPieces[i].Get();
-        if (p && !p->removed) p->ReCheckPath();
-    }
+    // Every vehicle standing on the board, those that came out of a tunnel too.
+    for (size_t i = 0; i < _playingCells.size(); ++i)
+        if (GridCell* c = _playingCells[i].Get())
+            if (GamePiece* p = c->_placedPiece.Get(); p && !p->removed) p->ReCheckPath();
 }
 
 // ---------------------------------------------------------------- set-up

@@ -62,6 +62,18 @@ TEST(LevelRunTest, AScriptOfCellTapsSendsTheVehiclesWithAWayOut) {
     }
 }
 
+TEST(LevelRunTest, AVehicleOutOfATunnelIsOutlinedOnceItsWayIsClear) {
+    RunResult r = Commute("--level " + kFixtures + "/levels/tunnel_outline.json --script " + kFixtures +
+                          "/scripts/tunnel_outline.script --dump-state -");
+    ASSERT_EQ(r.exit, 0) << r.err;
+    const auto vehicles = nlohmann::json::parse(r.out).at("board").at("vehicles");
+    const auto& orange = vehicles.at(2);
+    ASSERT_EQ(orange.at("color"), "ORANGE");
+    EXPECT_EQ(orange.at("cell"), nlohmann::json::array({0, 1}));
+    EXPECT_FALSE(orange.at("removed").get<bool>());
+    EXPECT_TRUE(orange.at("outline").get<bool>());
+}
+
 TEST(LevelRunTest, TheDumpShowsEachVehiclesCellModelColoursAndOutline) {
     RunResult r = Commute("--level " + kFixtures + "/levels/sends.json --script " + kFixtures +
                     "/scripts/sends.script --dump-state -");
