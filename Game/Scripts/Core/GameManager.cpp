@@ -78,6 +78,7 @@ void GameManager::DisposeThenStart(LevelStartSource source) {
 }
 
 void GameManager::StartLevel(LevelStartSource) {
+    winSaved_ = false;
     SetLightRotation(_initLightRotation);
     if (BendControllerRadial* bend = BendControllerRadial::Instance.Get()) bend->m_bendOn = false;
     if (RoadController* road = RoadController::Instance.Get()) road->gameObject().SetActive(false);
@@ -94,11 +95,17 @@ void GameManager::InstantiateLevel(const Engine::Prefab& level) {
     curLevel_ = clone->GetComponent<Level>();
 }
 
+void GameManager::SaveWin() {
+    if (winSaved_) return;
+    winSaved_ = true;
+    PlayerPrefsManager::SetLevelIndex(PlayerPrefsManager::LevelIndex() + 1);
+    PlayerPrefsManager::AddCoins(_coinsAddByLvl);
+}
+
 void GameManager::FinishLevel(bool success, bool withoutTransition) {
     UIState state = UIState::Lose;
     if (success) {
-        PlayerPrefsManager::SetLevelIndex(PlayerPrefsManager::LevelIndex() + 1);
-        PlayerPrefsManager::AddCoins(_coinsAddByLvl);
+        SaveWin();
         state = UIState::Finish;
     }
     if (!withoutTransition) {

@@ -38,6 +38,10 @@ public:
     Engine::Transform* LightTransform() const;
 
     void OnLevelStarted();
+    // Saves a win (the next level index, the level's coins) once per level,
+    // as soon as the win is decided, so a game closed before the win screen
+    // keeps it.
+    void SaveWin();
     void FinishLevel(bool success, bool withoutTransition);
     void OnLevelFinished();
     // With no level in play (the cheat menu on the start screen) the level
@@ -54,6 +58,7 @@ protected:
     void Start() override;
 
 private:
+    bool winSaved_ = false;
     void NextLevel();
     void StartLevel(LevelStartSource source);
     void InstantiateLevel(const Engine::Prefab& level);

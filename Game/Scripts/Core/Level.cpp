@@ -252,6 +252,7 @@ void Level::Win() {
     _levelEnded = true;
     PublisherSdk::Current().LevelCompleted(ReportedKind(), static_cast<int64_t>(PlayerPrefsManager::LevelIndex()),
                                            nullptr, "");
+    if (GameManager* gm = GameManager::Instance.Get()) gm->SaveWin();
     if (Player* p = Player::Instance.Get()) p->LockInputs();
     HapticManager::Play(HapticTypes::Success);
     const SettingsFacade* settings = SettingsFacade::Instance();

@@ -4,7 +4,8 @@
 // costs one move a sending tap (a pair is one), takes no send once spent, and
 // loses once the last move has played out without winning; the round restart button pressed between a
 // win and its end screen leaves the win counted, and pressed before the win it
-// starts the level again with no win reported.
+// starts the level again with no win reported; a win is saved before its end
+// screen comes, so a game closed in between keeps it.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -38,6 +39,7 @@ TEST(BoardEndRunTest, EachRunEndsAsItsLevelAndTapsSay) {
         {"budget", "budget_fast", "Lose", true, false, 0, {"level_started", "level_failed OutOfMoves"}},
         {"budget_pair", "budget_pair", "Finish", true, true, 0, {"level_started", "level_completed"}},
         {"win", "restart_after_win", "Finish", true, true, -1, {"level_started", "level_completed"}},
+        {"win", "quit_after_win", "ActionPhase", true, true, -1, {"level_started", "level_completed"}},
         {"win", "restart_before_win", "ActionPhase", false, false, -1, {"level_started", "level_started"}},
     };
     const fs::path dir = fs::temp_directory_path() / ("commute-board-end-" + std::to_string(::getpid()));

@@ -32,10 +32,11 @@ TEST(GameFlowTest, AFreshSaveOpensTutorialZeroAndAWinContinuesToTheNextTutorial)
     EXPECT_EQ(game.Reports(), std::vector<std::string>{"level_started 1 0"});
 
     Current()->Win();
-    // Progress waits for the win screen's delay.
+    // Progress is saved at once (a game closed now keeps it); the win screen
+    // waits for its delay.
+    EXPECT_EQ(PlayerPrefsManager::LevelIndex(), 1);
+    EXPECT_EQ(PlayerPrefsManager::Coins(), GameManager::Instance->CoinsAddByLevel());
     game.Advance(Juice().WinScreen().ScreenDelay - 0.1);
-    EXPECT_EQ(PlayerPrefsManager::LevelIndex(), 0);
-    EXPECT_EQ(PlayerPrefsManager::Coins(), 0);
     EXPECT_TRUE(game.InState(UIState::ActionPhase));
     game.Advance(0.2);
     EXPECT_EQ(PlayerPrefsManager::LevelIndex(), 1);
