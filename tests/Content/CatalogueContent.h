@@ -4,6 +4,7 @@
 // regular levels), and the game data the checks judge it with.
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,6 +68,9 @@ inline std::vector<Entry> RegularEntries() {
         if (!e.tutorial && e.error.empty()) out.push_back(e);
     return out;
 }
+
+// What the test listing shows for a level: its file, the same on every run.
+inline void PrintTo(const Entry& e, std::ostream* os) { *os << (e.error.empty() ? e.file : e.error); }
 
 // "Level_012.json (regular level 10, saved index 12)": how every message names a level.
 inline std::string Name(const Entry& e) {

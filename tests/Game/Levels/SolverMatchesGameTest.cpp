@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ struct Fixture {
     const char* name;
     int index;
 };
+// What the test listing shows for a case, the same on every run.
+void PrintTo(const Fixture& f, std::ostream* os) { *os << f.name << " at index " << f.index; }
 
 class SolverMatchesGame : public ::testing::TestWithParam<Fixture> {};
 
